@@ -1,0 +1,25 @@
+# quorva_embed(<target> <Name> [CONVERT <script>] FILES <file>...)
+# Builds an asset into a target. Its sources include "embedded/<Name>.h" and find the bytes in the array
+# embedded::<Name>, which converts to a ByteView. The bytes are those of the files, one after the other; or, with
+# CONVERT, whatever that Python script writes to standard output when it is given the files as arguments.
+# Relative paths start at the project's root. Call it from the folder that defines the target.
+function(quorva_embed target name)
+    cmake_parse_arguments(arg "" "CONVERT" "FILES" ${ARGN})
+    set(include_folder ${CMAKE_CURRENT_BINARY_DIR}/generated)
+    set(header ${include_folder}/embedded/${name}.h)
+
+    set(inputs tools/embed.py ${arg_CONVERT} ${arg_FILES})
+    list(TRANSFORM inputs PREPEND ${PROJECT_SOURCE_DIR}/ REGEX "^[^/]")
+    if(arg_CONVERT)
+        set(conversion --convert ${arg_CONVERT})
+    endif()
+
+    add_custom_command(OUTPUT ${header}
+        COMMAND Python3::Interpreter tools/embed.py ${conversion} ${name} ${header} ${arg_FILES}
+        DEPENDS ${inputs}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        COMMENT "Embedding ${name}"
+        VERBATIM)
+    target_sources(${target} PRIVATE ${header})
+    target_include_directories(${target} PRIVATE ${include_folder})
+endfunction()
