@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/Dimensions.h"
+#include "common/Maths.h"
+#include "simulation/Property.h"
+
+#include <span>
+
+/// The number of particle slots: one for every pixel.
+constexpr int NPART = XRES * YRES;
+
+constexpr bool IsSlot(int index)
+{
+    return unsigned(index) < unsigned(NPART);
+}
+
+// In kelvin.
+constexpr float MIN_TEMP = 0;
+constexpr float MAX_TEMP = 9999;
+constexpr float R_TEMP = 295.15f; ///< room temperature
+
+constexpr float ClampTemperature(float kelvin)
+{
+    return ClampFloat(kelvin, MIN_TEMP, MAX_TEMP);
+}
+
+// Particle::flags
+constexpr unsigned FLAG_STAGNANT = 0x1;        ///< found no move on its last step
+constexpr unsigned FLAG_SKIPMOVE = 0x2;        ///< a photon that sits out its next movement
+constexpr unsigned FLAG_LEVEL_MARK = 0x4;      ///< flipped on every liquid that the levelling flood visits
+constexpr unsigned FLAG_MOVABLE = 0x8;         ///< sponge that keeps its velocity
+constexpr unsigned FLAG_PIPE_PUSHED = 0x10000; ///< a pipe whose content has already moved this frame
+
+/// The pixel that a coordinate lies in.
+constexpr int ToPixel(float coordinate)
+{
+    return ToInt(coordinate + 0.5f);
+}
+
+/// What `life`, `ctype`, `tmp` and `tmp2` mean is up to the element. Saves, scripts and the property tool set any
+/// field to anything, so none may be used as an index unchecked: not even `type` or the position.
+struct Particle {
+    int type; ///< 0 for a free slot, whose `life` then names the next free slot
+    int life;
+    int ctype;
+    float x, y;               ///< in pixels
+    float vx, vy;             ///< in pixels per frame
+    float temp;               ///< in kelvin
+    float pressureHistory[2]; ///< the previous and the current air pressure, for what shatters
+    unsigned flags;
+    int tmp;
+    int tmp2;
+    unsigned dcolour; ///< decoration, 0xAARRGGBB
+
+    constexpr int PixelX() const { return ToPixel(x); }
+    constexpr int PixelY() const { return ToPixel(y); }
+
+    /// Every entry is four bytes wide.
+    static std::span<const PropertyDescriptor> GetPropertyList();
+};
+static_assert(sizeof(Particle) == 56, "compiled particle programs address the fields by offset");

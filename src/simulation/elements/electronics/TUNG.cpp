@@ -1,0 +1,32 @@
+#include "simulation/elements/Elements.h"
+
+Element_TUNG::Element_TUNG()
+{
+    Identifier = "DEFAULT_QX_TUNG";
+    Name = "TUNG";
+    Description = "Tungsten. Brittle metal with a very high melting point.";
+    Colour = 0x505050;
+    MenuSection = SC_ELEC;
+    MenuVisible = 1;
+    Enabled = 1;
+
+    State = ST_SOLID;
+    Falldown = FALL_NONE;
+    Properties = TYPE_SOLID | PROP_CONDUCTS | PROP_LIFE_DEC;
+    Weight = 100;
+    Hardness = 1;
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 1;
+    Temperature = R_TEMP;
+    HeatConduct = 251;
+
+    Advection = 0;
+    AirDrag = 0;
+    AirLoss = 0.9f;
+    Loss = 0;
+    Collision = 0;
+    Gravity = 0;
+    Diffusion = 0;
+    HotAir = 0;
+}

@@ -1,0 +1,32 @@
+#include "simulation/elements/Elements.h"
+
+Element_BANG::Element_BANG()
+{
+    Identifier = "DEFAULT_QX_BANG";
+    Name = "TNT";
+    Description = "TNT, explodes all at once.";
+    Colour = 0xC05050;
+    MenuSection = SC_EXPLOSIVE;
+    MenuVisible = 1;
+    Enabled = 1;
+
+    State = ST_SOLID;
+    Falldown = FALL_NONE;
+    Properties = TYPE_SOLID | PROP_NEUTPENETRATE;
+    Weight = 100;
+    Hardness = 1;
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 0;
+    Temperature = R_TEMP;
+    HeatConduct = 88;
+
+    Advection = 0;
+    AirDrag = 0;
+    AirLoss = 0.9f;
+    Loss = 0;
+    Collision = 0;
+    Gravity = 0;
+    Diffusion = 0;
+    HotAir = 0;
+}

@@ -1,0 +1,32 @@
+#include "simulation/elements/Elements.h"
+
+Element_PSTN::Element_PSTN()
+{
+    Identifier = "DEFAULT_QX_PSTN";
+    Name = "PSTN";
+    Description = "Piston, extends and pushes particles.";
+    Colour = 0xAA9999;
+    MenuSection = SC_FORCE;
+    MenuVisible = 1;
+    Enabled = 1;
+
+    State = ST_SOLID;
+    Falldown = FALL_NONE;
+    Properties = TYPE_SOLID;
+    Weight = 100;
+    Hardness = 0;
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 0;
+    Temperature = R_TEMP;
+    HeatConduct = 0;
+
+    Advection = 0;
+    AirDrag = 0;
+    AirLoss = 0.9f;
+    Loss = 0;
+    Collision = 0;
+    Gravity = 0;
+    Diffusion = 0;
+    HotAir = 0;
+}

@@ -1,0 +1,32 @@
+#include "simulation/elements/Elements.h"
+
+Element_LIFE::Element_LIFE()
+{
+    Identifier = "DEFAULT_QX_LIFE";
+    Name = "LIFE";
+    Description = "Game Of Life! B3/S23";
+    Colour = 0x0CAC00;
+    MenuSection = SC_LIFE;
+    MenuVisible = 0;
+    Enabled = 1;
+
+    State = ST_NONE;
+    Falldown = FALL_NONE;
+    Properties = TYPE_SOLID | PROP_LIFE;
+    Weight = 100;
+    Hardness = 0;
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 0;
+    Temperature = 9000;
+    HeatConduct = 40;
+
+    Advection = 0;
+    AirDrag = 0;
+    AirLoss = 0.9f;
+    Loss = 0;
+    Collision = 0;
+    Gravity = 0;
+    Diffusion = 0;
+    HotAir = 0;
+}

@@ -1,0 +1,35 @@
+#include "simulation/elements/Elements.h"
+
+Element_BGLA::Element_BGLA()
+{
+    Identifier = "DEFAULT_QX_BGLA";
+    Name = "BGLA";
+    Description = "Broken Glass, heavy particles formed when glass breaks under pressure. Meltable. Bagels.";
+    Colour = 0x606060;
+    MenuSection = SC_POWDERS;
+    MenuVisible = 1;
+    Enabled = 1;
+
+    State = ST_SOLID;
+    Falldown = FALL_POWDER;
+    Properties = TYPE_PART | PROP_HOT_GLOW;
+    Weight = 90;
+    Hardness = 0;
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 5;
+    Temperature = R_TEMP;
+    HeatConduct = 150;
+
+    Advection = 0.4f;
+    AirDrag = 0.04f;
+    AirLoss = 0.94f;
+    Loss = 0.95f;
+    Collision = -0.1f;
+    Gravity = 0.3f;
+    Diffusion = 0;
+    HotAir = 0;
+
+    HighTemperature = 1973;
+    HighTemperatureTransition = QX_LAVA;
+}

@@ -1,0 +1,32 @@
+#include "simulation/elements/Elements.h"
+
+Element_FUSE::Element_FUSE()
+{
+    Identifier = "DEFAULT_QX_FUSE";
+    Name = "FUSE";
+    Description = "Burns slowly. Ignites at somewhat high temperatures or with electricity.";
+    Colour = 0xA5706;
+    MenuSection = SC_SOLIDS;
+    MenuVisible = 1;
+    Enabled = 1;
+
+    State = ST_SOLID;
+    Falldown = FALL_NONE;
+    Properties = TYPE_SOLID;
+    Weight = 100;
+    Hardness = 20;
+    Flammable = 0;
+    Explosive = 0;
+    Meltable = 0;
+    Temperature = R_TEMP;
+    HeatConduct = 200;
+
+    Advection = 0;
+    AirDrag = 0;
+    AirLoss = 0.9f;
+    Loss = 0;
+    Collision = 0;
+    Gravity = 0;
+    Diffusion = 0;
+    HotAir = 0;
+}
