@@ -2,7 +2,7 @@ include(GoogleTest)
 
 # Adds a folder of the project if it has a CMakeLists.txt (not every layer has tests of its own).
 macro(quorva_add_folder folder)
-    if(EXISTS ${PROJECT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
         add_subdirectory(${folder})
     endif()
 endmacro()

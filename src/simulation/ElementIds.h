@@ -63,7 +63,7 @@ enum ElementId : int {
     QX_DESL = 58,
     QX_COAL = 59,
     QX_LO2 = 60, ///< shown as LOXY
-    QX_O2 = 61, ///< shown as OXYG
+    QX_O2 = 61,  ///< shown as OXYG
     QX_INWR = 62,
     QX_YEST = 63,
     QX_DYST = 64,
@@ -120,11 +120,11 @@ enum ElementId : int {
     QX_INVIS = 115, ///< shown as INVS
     QX_EQVE = 116,
     QX_SPAWN2 = 117, ///< shown as SPWN2
-    QX_SPAWN = 118, ///< shown as SPWN
-    QX_SHLD1 = 119, ///< shown as SHLD
-    QX_SHLD2 = 120, ///< shown as SHD2
-    QX_SHLD3 = 121, ///< shown as SHD3
-    QX_SHLD4 = 122, ///< shown as SHD4
+    QX_SPAWN = 118,  ///< shown as SPWN
+    QX_SHLD1 = 119,  ///< shown as SHLD
+    QX_SHLD2 = 120,  ///< shown as SHD2
+    QX_SHLD3 = 121,  ///< shown as SHD3
+    QX_SHLD4 = 122,  ///< shown as SHD4
     QX_LOLZ = 123,
     QX_WIFI = 124,
     QX_FILT = 125,

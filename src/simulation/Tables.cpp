@@ -30,7 +30,8 @@ constexpr std::array<WallType, WallTypeCount> wallTypes = {{
     {0xFFFF22, 0x101010, 2, "CONDUCTOR", "Conductor. Allows all particles to pass through and conducts electricity."},
     {0x242424, 0x101010, 0, "EHOLE", "E-Hole. absorbs particles, releases them when powered."},
     {0x579777, 0x000000, 1, "GAS WALL", "Allows gases, blocks all other particles."},
-    {0xFFEE00, 0xAA9900, 4, "GRAVITY WALL", "Gravity wall. Newtonian Gravity has no effect inside a box drawn with this."},
+    {0xFFEE00, 0xAA9900, 4, "GRAVITY WALL",
+     "Gravity wall. Newtonian Gravity has no effect inside a box drawn with this."},
     {0xFFAA00, 0xAA5500, 4, "ENERGY WALL", "Allows energy particles, blocks all other particles."},
 }};
 
@@ -59,7 +60,10 @@ constexpr std::array<LifeType, LifeTypeCount> lifeTypes = {{
     {"2x2", 0xFFFF00, {Counts("36"), Counts("125"), 2}, "2x2: B36/S125"},
     {"DANI", 0x00FFFF, {Counts("3678"), Counts("34678"), 2}, "Day and Night: B3678/S34678"},
     {"AMOE", 0xFF00FF, {Counts("357"), Counts("1358"), 2}, "Amoeba: B357/S1358"},
-    {"MOVE", 0xFFFFFF, {Counts("368"), Counts("245"), 2}, "'Move' particles. Does not move things.. it is a life type: B368/S245"},
+    {"MOVE",
+     0xFFFFFF,
+     {Counts("368"), Counts("245"), 2},
+     "'Move' particles. Does not move things.. it is a life type: B368/S245"},
     {"PGOL", 0xE05010, {Counts("357"), Counts("238"), 2}, "Pseudo Life: B357/S238"},
     {"DMOE", 0x500000, {Counts("35678"), Counts("5678"), 2}, "Diamoeba: B35678/S5678"},
     {"34", 0x500050, {Counts("34"), Counts("34"), 2}, "34: B34/S34"},

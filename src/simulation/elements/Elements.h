@@ -32,9 +32,9 @@
 // clang-format on
 
 // An element's class is nothing but a constructor that fills in the record.
-#define QUORVA_DECLARE_ELEMENT(name) \
-    struct Element_##name : Element { \
-        Element_##name(); \
+#define QUORVA_DECLARE_ELEMENT(name)                                                                                   \
+    struct Element_##name : Element {                                                                                  \
+        Element_##name();                                                                                              \
     };
 QUORVA_ELEMENTS(QUORVA_DECLARE_ELEMENT)
 #undef QUORVA_DECLARE_ELEMENT

@@ -4,7 +4,8 @@ Element_SPRK::Element_SPRK()
 {
     Identifier = "DEFAULT_QX_SPRK";
     Name = "SPRK";
-    Description = "Electricity. The basis of all electronics in KSO, travels along wires and other conductive elements.";
+    Description =
+        "Electricity. The basis of all electronics in KSO, travels along wires and other conductive elements.";
     Colour = 0xFFFF80;
     MenuSection = SC_ELEC;
     MenuVisible = 1;

@@ -4,7 +4,8 @@ Element_PIPE::Element_PIPE()
 {
     Identifier = "DEFAULT_QX_PIPE";
     Name = "PIPE";
-    Description = "PIPE, moves particles around. Once the BRCK generates, erase some for the exit. Then the PIPE generates and is useable.";
+    Description = "PIPE, moves particles around. Once the BRCK generates, erase some for the exit. Then the PIPE "
+                  "generates and is useable.";
     Colour = 0x444444;
     MenuSection = SC_FORCE;
     MenuVisible = 1;

@@ -4,7 +4,8 @@ Element_LAVA::Element_LAVA()
 {
     Identifier = "DEFAULT_QX_LAVA";
     Name = "LAVA";
-    Description = "Molten lava. Ignites flammable materials. Generated when metals and other materials melt, solidifies when cold.";
+    Description = "Molten lava. Ignites flammable materials. Generated when metals and other materials melt, "
+                  "solidifies when cold.";
     Colour = 0xE05010;
     MenuSection = SC_LIQUID;
     MenuVisible = 1;

@@ -4,7 +4,8 @@ Element_PHOT::Element_PHOT()
 {
     Identifier = "DEFAULT_QX_PHOT";
     Name = "PHOT";
-    Description = "Photons. Refracts through glass, scattered by quartz, and color-changed by different elements. Ignites flammable materials.";
+    Description = "Photons. Refracts through glass, scattered by quartz, and color-changed by different elements. "
+                  "Ignites flammable materials.";
     Colour = 0xFFFFFF;
     MenuSection = SC_NUCLEAR;
     MenuVisible = 1;

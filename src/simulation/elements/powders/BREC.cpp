@@ -4,7 +4,8 @@ Element_BREC::Element_BREC()
 {
     Identifier = "DEFAULT_QX_BREC";
     Name = "BREL";
-    Description = "Broken electronics. Formed from EMP blasts, and when constantly sparked while under pressure, turns to EXOT.";
+    Description =
+        "Broken electronics. Formed from EMP blasts, and when constantly sparked while under pressure, turns to EXOT.";
     Colour = 0x707060;
     MenuSection = SC_POWDERS;
     MenuVisible = 1;
