@@ -59,3 +59,12 @@ constexpr Pixel Contrasting(Pixel under)
 {
     return 2 * RedOf(under) + 3 * GreenOf(under) + BlueOf(under) < 512 ? 0xC0C0C0 : 0x404040;
 }
+
+/// The two colours added channel by channel, each up to 255.
+constexpr Pixel SaturatedSum(Pixel a, Pixel b)
+{
+    // Without their top bits the channels cannot carry into each other.
+    const Pixel low = (a & 0x7F7F7F) + (b & 0x7F7F7F);
+    const Pixel overflow = ((a & b) | ((a | b) & low)) & 0x808080;
+    return low | ((a | b) & 0x808080) | (overflow >> 7) * 0xFF;
+}
