@@ -1,0 +1,52 @@
+#include "gui/toolkit/ProgressBar.h"
+
+#include "common/Maths.h"
+#include "gui/toolkit/Drawing.h"
+
+#include <algorithm>
+
+namespace ui {
+
+ProgressBar::ProgressBar(Point position, Point size, int progress, std::string status)
+    : Component(position, size), status(std::move(status))
+{
+    SetProgress(progress);
+}
+
+void ProgressBar::SetProgress(int percent)
+{
+    progress = std::min(percent, 100);
+}
+
+void ProgressBar::Tick(float dt)
+{
+    blockPosition += dt;
+    if (blockPosition > 100)
+        blockPosition = 0;
+}
+
+void ProgressBar::DrawSweepingBlock(Point at, Point area) const
+{
+    constexpr int BlockWidth = 40;
+    const int offset = ToInt(blockPosition * float(area.x) / 100);
+    // What runs over the right end comes in at the left.
+    const int width = std::min(BlockWidth, area.x + 1 - offset);
+    FillRect(at + Point(offset, 0), {width, area.y}, style::warningTitle);
+    FillRect(at, {BlockWidth - width, area.y}, style::warningTitle);
+}
+
+void ProgressBar::Draw(Point screenPosition)
+{
+    DrawRect(screenPosition, size, style::white);
+    const Point at = screenPosition + Point(2, 2);
+    const Point area = size - Point(4, 4);
+    if (progress == Indeterminate)
+        DrawSweepingBlock(at, area);
+    else if (progress > 0)
+        FillRect(at, {int(std::int64_t(area.x) * progress / 100), area.y}, style::warningTitle);
+
+    const Point textOffset{(size.x - Graphics::TextWidth(status)) / 2, (size.y - 8) / 2};
+    DrawText(screenPosition + textOffset, status, progress < 50 ? style::white : style::black);
+}
+
+} // namespace ui

@@ -1,0 +1,43 @@
+#include "tasks/TaskWindow.h"
+
+#include "common/Text.h"
+#include "gui/dialogues/ErrorMessage.h"
+#include "gui/toolkit/Label.h"
+#include "gui/toolkit/ProgressBar.h"
+
+TaskWindow::TaskWindow(std::string title, TaskPtr<> taskToRun)
+    : Window(ui::Centred, {240, 60}), task(std::move(taskToRun))
+{
+    constexpr int BarHeight = 17;
+    AddLabel({4, 5}, {size.x - 8, 15}, std::move(title), ui::style::warningTitle);
+    statusLabel = &AddLabel({4, 23}, {size.x - 8, 15}, "");
+    bar = &Add<ui::ProgressBar>({0, size.y - BarHeight}, {size.x, BarHeight});
+
+    Show();
+    task->SetTaskListener(this);
+    task->Start();
+}
+
+void TaskWindow::OnTick(float)
+{
+    task->Poll();
+    if ((task->IsDone() || failed) && IsOnTop())
+        SelfDestruct();
+}
+
+void TaskWindow::OnTaskProgress(Task&)
+{
+    bar->SetProgress(task->GetProgress());
+    bar->SetStatus(bar->GetProgress() < 0 ? "Please wait..." : Format("%d%%", bar->GetProgress()));
+}
+
+void TaskWindow::OnTaskError(Task&)
+{
+    ui::Open<ErrorMessage>("Error", task->GetError());
+    failed = true;
+}
+
+void TaskWindow::OnTaskStatus(Task&)
+{
+    statusLabel->SetText(task->GetStatus());
+}
