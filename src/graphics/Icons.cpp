@@ -61,7 +61,7 @@ constexpr IconPicture Pictures[] = {
     {Icon::Basic,             1,  0, {Layer{SmallSquare, 0xFFFFC8, 0x323200}}},
     {Icon::AlternativeAir,    1,  0, {Layer{RingFirstHalf, 0xFF3737, 0xB43737},
                                       Layer{RingSecondHalf, 0x37FF37, 0x37B437}}},
-    {Icon::Pressure,          1,  0, {Layer{Gauge, 0xFFD420, 0xB4A010}}},
+    {Icon::Pressure,          1,  0, {Layer{Alert, 0xFFD420, 0xB4A010}}},
     {Icon::Velocity,          1, -1, {Always(Wind, 0x80A0FF)}},
     {Icon::Warp,              1, -1, {Always(CrossingSparks, 0xFFFFFF)}},
     {Icon::Persistent,        1,  0, {Layer{Trails, 0xD4D4D4, 0x141414}}},

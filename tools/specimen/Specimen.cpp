@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int SheetWidth = 560, SheetHeight = 320, Magnification = 2;
+constexpr int SheetWidth = 564, SheetHeight = 320, Magnification = 2;
 constexpr int Margin = 8, CellSize = 17;
 
 constexpr std::string_view Sentences = "The quick brown fox jumps over the lazy dog.\n"
@@ -56,10 +56,10 @@ void DrawIcons(Surface& sheet, int x, int y)
 void DrawMenuButtons(Surface& sheet, int x, int y)
 {
     using namespace glyph;
-    for (char code : {Walls, Electronics, PoweredMaterials, Gauge, Force, Explosives, Gases, Drop, Powders, Solids,
+    for (char code : {Walls, Electronics, PoweredMaterials, Alert, Force, Explosives, Gases, Drop, Powders, Solids,
                       Radioactive, Star, GameOfLife, Tools, Decoration, Magnifier}) {
         sheet.DrawRect(x, y, 15, 15, 200, 200, 200, 255);
-        sheet.BlendGlyph(x + 8 - Graphics::CharWidth(code) / 2, y + 3, code, 255, 255, 255, 255);
+        sheet.BlendGlyph(x + (16 - Graphics::CharWidth(code)) / 2, y + 2, code, 255, 255, 255, 255);
         x += 16;
     }
 }
