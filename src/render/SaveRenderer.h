@@ -15,7 +15,7 @@ class Simulation;
 class SaveRenderer {
 public:
     /// The one that the program shares, built on first use.
-    static SaveRenderer& Ref();
+    static SaveRenderer& Instance();
 
     SaveRenderer();
     ~SaveRenderer();
