@@ -3,7 +3,6 @@
 #include "graphics/Surface.h"
 #include "simulation/Grids.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -13,39 +12,53 @@ class FireLight {
 public:
     /// A cell shines on its own pixels and on those of the eight cells around it.
     static constexpr int KernelSize = 3 * CELL;
-    using Kernel = std::array<std::array<int, KernelSize>, KernelSize>;
 
     FireLight() { BuildKernel(1); }
 
     void BuildKernel(float intensity);
-    /// The alpha with which a cell shines on each pixel.
-    const Kernel& Alphas() const { return kernel; }
-
     void Clear() { Zero(cells); }
 
-    // For a cell of the grid.
+    // For a cell of the grid, with channels and alphas from 0 to 255.
 
-    Pixel At(int cellX, int cellY) const { return cells[cellY + 1][cellX + 1]; }
-    /// `alpha` is below 255.
-    void Blend(int cellX, int cellY, Pixel colour, int alpha)
+    Pixel At(int cellX, int cellY) const
     {
-        Pixel& cell = cells[cellY + 1][cellX + 1];
-        cell = Blended(cell, colour, alpha);
-    }
-    /// Saturates.
-    void Add(int cellX, int cellY, Pixel light)
-    {
-        Pixel& cell = cells[cellY + 1][cellX + 1];
-        cell = SaturatedSum(cell, light);
+        const Light light = cells[cellY + 1][cellX + 1];
+        return MakePixel(light[0], light[1], light[2]);
     }
 
-    /// Adds the light to a surface of the screen's size, and lets it fade by one frame.
-    void ShineAndFade(Surface& screen);
-    /// The same for a frame that nobody will see.
+    void Blend(int cellX, int cellY, int r, int g, int b, int alpha)
+    {
+        Light& cell = cells[cellY + 1][cellX + 1];
+        cell = (MakeLight(r, g, b) * Channel(alpha) + cell * Channel(255 - alpha)) >> 8;
+    }
+
+    /// Adds `share` 256ths of the colour, saturating.
+    void Add(int cellX, int cellY, int r, int g, int b, int share = 256)
+    {
+        Light& cell = cells[cellY + 1][cellX + 1];
+        const Light sum = cell + (MakeLight(r, g, b) * Channel(share) >> 8);
+        cell = sum < 255 ? sum : 255;
+    }
+
+    /// Adds the light to a surface of the screen's size.
+    void Shine(Surface screen) const;
+    /// One frame of spreading and fading.
     void Fade();
 
 private:
+    using Channel = std::uint16_t;
+    /// Red, green, blue and an unused channel, which the compiler works on at once. There is room for a product.
+    using Light = Channel __attribute__((vector_size(4 * sizeof(Channel))));
+
+    static Light MakeLight(int r, int g, int b) { return Light{Channel(r), Channel(g), Channel(b), 0}; }
+
+    void ShineClipped(Surface screen, int left, int top, Pixel colour) const;
+    void ShineByRows(Surface screen, int left, int top, Pixel colour) const;
+
     /// With a border that stays dark, so that every cell has eight neighbours.
-    std::array<std::array<Pixel, XCELLS + 2>, YCELLS + 2> cells{};
-    Kernel kernel;
+    Light cells[YCELLS + 2][XCELLS + 2]{};
+
+    /// The alpha with which a cell shines on each pixel, repeated for every byte of the pixel.
+    std::array<std::array<Channel, KernelSize * sizeof(Pixel)>, KernelSize> kernel;
+    bool overbright; ///< some alpha exceeds 255, so that its product with a channel may not fit a Channel
 };

@@ -55,8 +55,6 @@ public:
     void ClearAccumulation();
     /// Sets how brightly fire shines; 1 at first.
     void BuildFireKernel(float intensity) { fire.BuildKernel(intensity); }
-    /// Builds up the fire's light as if the field had been drawn for some frames. Draws nothing.
-    void WarmUpFire(int frames);
 
     /// Sets `sampledColour` to the screen's pixel; black outside the screen.
     void SampleColourAt(int x, int y);
@@ -72,6 +70,11 @@ public:
     void DrawContrastBitmap(std::span<const unsigned char> mask, int x, int y, int w, int h);
     void FillRect(int x, int y, int w, int h, int r, int g, int b, int a) { vid.FillRect(x, y, w, h, r, g, b, a); }
     void DrawImage(const Surface& image, int x, int y, int a) { vid.DrawImage(image, x, y, a); }
+
+    // Particles.cpp
+
+    /// Builds up the fire's light as if the field had been drawn for some frames. Draws nothing.
+    void WarmUpFire(int frames);
 
     // Plain settings, besides `decorationsEnabled`; any value is safe.
 
@@ -95,8 +98,6 @@ public:
     FireLight fire;
 
 private:
-    friend class ParticlePainter;
-
     // RenderModes.cpp
     void MergeRenderModes();
     void MergeDisplayModes();
@@ -117,9 +118,8 @@ private:
 
     // Walls.cpp
     void DrawWalls();
-    void DrawStreamline(int cellX, int cellY);
 
-    // ParticlePainter.cpp
+    // Particles.cpp
     void DrawParticles();
 
     ModeList renderModes, displayModes;

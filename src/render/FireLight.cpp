@@ -1,0 +1,90 @@
+#include "render/FireLight.h"
+
+#include "common/Maths.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+void FireLight::BuildKernel(float intensity)
+{
+    // Every pixel of the cell contributes the same bell curve.
+    constexpr int BellSize = 2 * CELL;
+    float sums[KernelSize][KernelSize] = {};
+    for (int row = 0; row < BellSize; row++)
+        for (int column = 0; column < BellSize; column++) {
+            const int squaredDistance = (row - CELL) * (row - CELL) + (column - CELL) * (column - CELL);
+            const float bell = std::exp(-0.1f * float(squaredDistance));
+            for (int down = 0; down < CELL; down++)
+                for (int across = 0; across < CELL; across++)
+                    sums[row + down][column + across] += bell;
+        }
+
+    const float scale = intensity * 255 / (CELL * CELL);
+    overbright = false;
+    for (int row = 0; row < KernelSize; row++)
+        for (int column = 0; column < KernelSize; column++) {
+            const int alpha = std::clamp(ToInt(sums[row][column] * scale), 0, 0xFFFF);
+            std::fill_n(&kernel[row][column * sizeof(Pixel)], sizeof(Pixel), alpha);
+            overbright |= alpha > 255;
+        }
+}
+
+void FireLight::Shine(Surface screen) const
+{
+    for (int cellY = 0; cellY < YCELLS; cellY++)
+        for (int cellX = 0; cellX < XCELLS; cellX++) {
+            const Pixel colour = At(cellX, cellY);
+            if (!colour)
+                continue;
+            const int left = (cellX - 1) * CELL, top = (cellY - 1) * CELL;
+            if (left < 0 || top < 0 || overbright)
+                ShineClipped(screen, left, top, colour);
+            else
+                ShineByRows(screen, left, top, colour);
+        }
+}
+
+void FireLight::ShineClipped(Surface screen, int left, int top, Pixel colour) const
+{
+    for (int row = 0; row < KernelSize; row++)
+        for (int column = 0; column < KernelSize; column++)
+            screen.AddPixel(left + column, top + row, RedOf(colour), GreenOf(colour), BlueOf(colour),
+                            kernel[row][column * sizeof(Pixel)]);
+}
+
+/// The same arithmetic as AddPixel, over a row's bytes and within 16 bits, which the compiler vectorises.
+void FireLight::ShineByRows(Surface screen, int left, int top, Pixel colour) const
+{
+    using RowBytes = std::array<std::uint8_t, KernelSize * sizeof(Pixel)>;
+    std::array<Pixel, KernelSize> colours;
+    colours.fill(colour);
+    RowBytes light, bytes;
+    std::memcpy(light.data(), colours.data(), light.size());
+
+    for (int row = 0; row < KernelSize; row++) {
+        Pixel* const pixels = &screen.At(left, top + row);
+        std::memcpy(bytes.data(), pixels, bytes.size());
+        for (std::size_t i = 0; i < bytes.size(); i++) {
+            const Channel added = light[i] * kernel[row][i], sum = bytes[i] * 255 + added;
+            bytes[i] = sum < added ? 255 : sum >> 8;
+        }
+        std::memcpy(pixels, bytes.data(), bytes.size());
+    }
+}
+
+void FireLight::Fade()
+{
+    constexpr Channel Loss = 4;
+    // In place: the cells above and to the left already count with their new values.
+    for (int y = 1; y <= YCELLS; y++) {
+        const Light *above = cells[y - 1], *below = cells[y + 1];
+        Light* const row = cells[y];
+        for (int x = 1; x <= XCELLS; x++) {
+            const Light around = above[x - 1] + above[x] + above[x + 1] + below[x - 1] + below[x] + below[x + 1] +
+                                 row[x + 1] + row[x - 1];
+            const Light mean = (row[x] * 8 + around) >> 4;
+            row[x] = (mean > Loss ? mean : Loss) - Loss;
+        }
+    }
+}
