@@ -45,6 +45,14 @@ Step FieldTest::Update(Particle& part)
     return sim.ElementOf(part.type).Update(sim, self);
 }
 
+bool FieldTest::UpdateUntilChanged(Particle& part, const Particle& watched)
+{
+    const int type = watched.type;
+    for (int tries = 0; tries < 50000 && watched.type == type; tries++)
+        Update(part);
+    return watched.type != type;
+}
+
 int FieldTest::Count(int type) const
 {
     int count = 0;

@@ -29,6 +29,8 @@ protected:
     }
     /// Calls only the particle's update function.
     Step Update(Particle& part);
+    /// Repeats that until `watched` has another type. False when even the rarest reaction would have come by then.
+    bool UpdateUntilChanged(Particle& part, const Particle& watched);
 
     int Count(int type) const;
     /// The type of the matter at a pixel, or else of the energy particle.

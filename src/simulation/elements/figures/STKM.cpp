@@ -1,4 +1,17 @@
+// The first player's stick figure. `life` is its health, and `ctype` the element that it carries.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/figures/Figure.h"
+
+namespace {
+
+Step UpdateFirstPlayer(Simulation& sim, Self self)
+{
+    RunFigure(sim, self, sim.player);
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_STKM::Element_STKM()
 {
@@ -32,4 +45,7 @@ Element_STKM::Element_STKM()
 
     HighTemperature = 620;
     HighTemperatureTransition = QX_FIRE;
+
+    Update = UpdateFirstPlayer;
+    Graphics = FigureGraphics;
 }

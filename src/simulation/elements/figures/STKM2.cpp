@@ -1,4 +1,17 @@
+// The second player's stick figure. `life` is its health, and `ctype` the element that it carries.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/figures/Figure.h"
+
+namespace {
+
+Step UpdateSecondPlayer(Simulation& sim, Self self)
+{
+    RunFigure(sim, self, sim.player2);
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_STKM2::Element_STKM2()
 {
@@ -32,4 +45,7 @@ Element_STKM2::Element_STKM2()
 
     HighTemperature = 620;
     HighTemperatureTransition = QX_FIRE;
+
+    Update = UpdateSecondPlayer;
+    Graphics = FigureGraphics;
 }

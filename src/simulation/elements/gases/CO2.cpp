@@ -1,4 +1,59 @@
+// Carbon dioxide: carbonates water, smothers fire and fuses into oxygen. `ctype` marks gas that has bubbled out of
+// carbonated water, and gives that water back in time.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/gases/Fusion.h"
+#include "simulation/elements/liquids/Water.h"
+
+namespace {
+
+Step Carbonate(Self self, Neighbour water)
+{
+    water.Become(QX_CBNW);
+    if (self->ctype == FromCarbonatedWater) {
+        self.Recreate(QX_WATR);
+        return Step::Continue;
+    }
+    self.Kill();
+    return Step::End;
+}
+
+void Fuse(Simulation& sim, Self self)
+{
+    self.Recreate(QX_O2);
+    Emit(sim, self, QX_NEUT, MAX_TEMP);
+    if (sim.rng.OneIn(50))
+        Emit(sim, self, QX_ELEC, MAX_TEMP);
+    self->temp = MAX_TEMP;
+    self.Pressure() += 100;
+}
+
+Step UpdateCarbonDioxide(Simulation& sim, Self self)
+{
+    for (const Neighbour neighbour : self.Surroundings<1>()) {
+        switch (neighbour.type) {
+        case QX_NONE:
+            if (self->ctype == FromCarbonatedWater && sim.rng.OneIn(2000) &&
+                sim.Spawn(neighbour.x, neighbour.y, QX_WATR))
+                self->ctype = 0;
+            break;
+        case QX_WATR:
+        case QX_DSTW:
+            if (sim.rng.OneIn(50))
+                return Carbonate(self, neighbour);
+            break;
+        case QX_FIRE:
+            if (Extinguish(sim, self, neighbour, 30) == Step::End)
+                return Step::End;
+            break;
+        }
+    }
+    if (self->temp > 9773.15 && self.Pressure() > 200 && sim.rng.OneIn(FusionOdds))
+        Fuse(sim, self);
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_CO2::Element_CO2()
 {
@@ -32,4 +87,6 @@ Element_CO2::Element_CO2()
 
     LowTemperature = 194.65f;
     LowTemperatureTransition = QX_DRIC;
+
+    Update = UpdateCarbonDioxide;
 }

@@ -1,4 +1,22 @@
+// Fog: settles on solids as rime. `life` is the frames for which it stays aloft regardless, and sparks raise it.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Step UpdateFog(Simulation& sim, Self self)
+{
+    for (const Neighbour neighbour : self.Neighbours<1>()) {
+        const bool cloner = neighbour.type == QX_CLNE || neighbour.type == QX_PCLN;
+        if (neighbour.element().State == ST_SOLID && sim.rng.OneIn(10) && self->life == 0 && !cloner)
+            self.Become(QX_RIME);
+        if (neighbour.type == QX_SPRK)
+            self->life += sim.rng.Below(20);
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_FOG::Element_FOG()
 {
@@ -32,4 +50,6 @@ Element_FOG::Element_FOG()
 
     HighTemperature = 373.15f;
     HighTemperatureTransition = QX_WTRV;
+
+    Update = UpdateFog;
 }

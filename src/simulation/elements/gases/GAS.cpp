@@ -1,3 +1,5 @@
+// Gas: very flammable, and condenses into oil under pressure.
+
 #include "simulation/elements/Elements.h"
 
 Element_GAS::Element_GAS()

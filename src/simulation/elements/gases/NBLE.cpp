@@ -1,4 +1,25 @@
+// Noble gas: a spark ionises it, and it fuses into carbon dioxide. `tmp` is 1 once it has been hot and dense enough to
+// fuse. As a conductor it rests for `life` frames after a spark.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/gases/Fusion.h"
+
+namespace {
+
+constexpr LightFusion NobleFusion = {
+    .result = QX_CO2, .electronOdds = 25, .spectrum = 0xF800000, .leastHeat = 1750, .pressure = 50};
+
+Step UpdateNobleGas(Simulation& sim, Self self)
+{
+    if (self->temp > 5273.15 && self.Pressure() > 100) {
+        self->tmp = 1;
+        if (sim.rng.OneIn(FusionOdds))
+            NobleFusion.Fuse(sim, self);
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_NBLE::Element_NBLE()
 {
@@ -29,4 +50,6 @@ Element_NBLE::Element_NBLE()
     Gravity = 0;
     Diffusion = 0.75f;
     HotAir = 0.001f;
+
+    Update = UpdateNobleGas;
 }

@@ -1,4 +1,19 @@
+// Plasma: burns as fire does, for `life` frames. `tmp` marks the plasma of fusion, and a `ctype` of NBLE the ionised
+// noble gas.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/explosives/Fire.h"
+
+namespace {
+
+Looks PlasmaGraphics(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    DrawFlame(look, plasmaGradient, part.life);
+    look.pixelMode |= PMODE_GLOW | PMODE_ADD;
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_PLSM::Element_PLSM()
 {
@@ -29,4 +44,7 @@ Element_PLSM::Element_PLSM()
     Gravity = -0.1f;
     Diffusion = 0.3f;
     HotAir = 0.001f;
+
+    Update = UpdateFire;
+    Graphics = PlasmaGraphics;
 }

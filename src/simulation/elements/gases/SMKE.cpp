@@ -1,4 +1,18 @@
+// Smoke: rises from fire, and clears after `life` frames.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Looks SmokeGraphics(GraphicsContext&, Particle&, ParticleLook& look)
+{
+    look.SetColour(55, 55, 55);
+    look.SetFire(75, 55, 55, 55);
+    look.pixelMode = FIRE_BLEND;
+    return Looks::PerType;
+}
+
+} // namespace
 
 Element_SMKE::Element_SMKE()
 {
@@ -32,4 +46,6 @@ Element_SMKE::Element_SMKE()
 
     HighTemperature = 625;
     HighTemperatureTransition = QX_FIRE;
+
+    Graphics = SmokeGraphics;
 }

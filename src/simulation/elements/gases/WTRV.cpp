@@ -1,4 +1,22 @@
+// Steam: ignites rubidium. Steam whose `ctype` is FIRE cools by itself while it is very hot.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/liquids/Water.h"
+
+namespace {
+
+Step UpdateSteam(Simulation& sim, Self self)
+{
+    if (!sim.legacyEnable)
+        for (const Neighbour neighbour : self.Neighbours<1>())
+            if (neighbour.type == QX_RBDM || neighbour.type == QX_LRBD)
+                IgniteOnRubidium(sim, self, 100);
+    if (self->temp > 1273 && self->ctype == QX_FIRE)
+        self->temp *= 0.999f;
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_WTRV::Element_WTRV()
 {
@@ -32,4 +50,6 @@ Element_WTRV::Element_WTRV()
 
     LowTemperature = 371;
     LowTemperatureTransition = SpecialTransition;
+
+    Update = UpdateSteam;
 }

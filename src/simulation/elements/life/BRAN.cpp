@@ -1,3 +1,5 @@
+// Never exists as a particle: its rule is one of the variants of LIFE, and this record only holds its ID.
+
 #include "simulation/elements/Elements.h"
 
 Element_146::Element_146()

@@ -1,3 +1,5 @@
+// A plain powder that no menu offers.
+
 #include "simulation/elements/Elements.h"
 
 Element_116::Element_116()

@@ -1,4 +1,37 @@
+// A cell of a life-like automaton, which the particle pass evolves. `ctype` is its variant, and `tmp` its state:
+// highest while it is alive, and counting down while it dies.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+/// The colours of a variant with more than two states, by state. The first also stands for any state beyond.
+using StateColours = std::array<unsigned, 5>;
+
+/// They are the last of the variants.
+constexpr std::array<StateColours, 5> stateColours = {{
+    {0xFF0000, 0xFFFF00, 0xFF8000, 0xFF0000, 0xFF0000}, // LOTE
+    {0x00FF5A, 0x00FF5A, 0x006432, 0x00FF5A, 0x00FF5A}, // FRG2
+    {0x000046, 0x0000E6, 0x0000BE, 0x000096, 0x000080}, // STAR
+    {0x00FF00, 0x00FF00, 0x006400, 0x00FF00, 0x00FF00}, // FROG
+    {0xFFFF00, 0x969600, 0xFFFF00, 0xFFFF00, 0xFFFF00}, // BRAN
+}};
+constexpr int FirstWithStateColours = LifeTypeCount - int(stateColours.size());
+
+Looks LifeGraphics(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    if (!IsLifeType(part.ctype))
+        return Looks::PerParticle;
+    if (part.ctype < FirstWithStateColours) {
+        look.SetColour(lifeTypes[part.ctype].colour);
+    } else {
+        const StateColours& colours = stateColours[part.ctype - FirstWithStateColours];
+        look.SetColour(colours[unsigned(part.tmp) < colours.size() ? part.tmp : 0]);
+    }
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_LIFE::Element_LIFE()
 {
@@ -29,4 +62,6 @@ Element_LIFE::Element_LIFE()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Graphics = LifeGraphics;
 }

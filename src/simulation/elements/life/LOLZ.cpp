@@ -1,3 +1,5 @@
+// The particle pass grows it into a pattern of lettering.
+
 #include "simulation/elements/Elements.h"
 
 Element_LOLZ::Element_LOLZ()

@@ -1,3 +1,5 @@
+// The particle pass grows it into a pattern of hearts.
+
 #include "simulation/elements/Elements.h"
 
 Element_LOVE::Element_LOVE()

@@ -1,4 +1,16 @@
+// A steam train: shuttles to and fro, and trails smoke.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Step UpdateSteamTrain(Simulation& sim, Self self)
+{
+    sim.Spawn(self.x, self.y - 1, QX_SMKE);
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_MORT::Element_MORT()
 {
@@ -29,4 +41,6 @@ Element_MORT::Element_MORT()
     Gravity = 0;
     Diffusion = 0.01f;
     HotAir = 0.002f;
+
+    Update = UpdateSteamTrain;
 }

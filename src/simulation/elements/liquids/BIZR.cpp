@@ -1,4 +1,7 @@
+// Bizarre liquid: freezes when heated and boils when cooled. `ctype` is the spectrum of its colour.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/liquids/Bizarre.h"
 
 Element_BIZR::Element_BIZR()
 {
@@ -34,4 +37,7 @@ Element_BIZR::Element_BIZR()
     LowTemperatureTransition = QX_BIZRG;
     HighTemperature = 400;
     HighTemperatureTransition = QX_BIZRS;
+
+    Update = UpdateBizarre;
+    Graphics = BizarreGraphics;
 }

@@ -1,4 +1,7 @@
+// Bizarre gas: condenses when warmed. `ctype` is the spectrum of its colour.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/liquids/Bizarre.h"
 
 Element_BIZRG::Element_BIZRG()
 {
@@ -32,4 +35,7 @@ Element_BIZRG::Element_BIZRG()
 
     HighTemperature = 100;
     HighTemperatureTransition = QX_BIZR;
+
+    Update = UpdateBizarre;
+    Graphics = BizarreGraphics;
 }

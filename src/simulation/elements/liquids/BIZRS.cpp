@@ -1,4 +1,7 @@
+// Bizarre solid: melts when cooled. `ctype` is the spectrum of its colour.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/liquids/Bizarre.h"
 
 Element_BIZRS::Element_BIZRS()
 {
@@ -32,4 +35,7 @@ Element_BIZRS::Element_BIZRS()
 
     LowTemperature = 400;
     LowTemperatureTransition = QX_BIZR;
+
+    Update = UpdateBizarre;
+    Graphics = BizarreGraphics;
 }

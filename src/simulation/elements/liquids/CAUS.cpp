@@ -1,4 +1,19 @@
+// Caustic gas: dissolves things as acid does. `life` is its strength.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/liquids/Corrosion.h"
+
+namespace {
+
+Step UpdateCausticGas(Simulation& sim, Self self)
+{
+    for (const Neighbour neighbour : self.Neighbours<2>())
+        if (Corrode(sim, self, neighbour) == Step::End)
+            return Step::End;
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_CAUS::Element_CAUS()
 {
@@ -29,4 +44,6 @@ Element_CAUS::Element_CAUS()
     Gravity = 0;
     Diffusion = 1.5f;
     HotAir = 0;
+
+    Update = UpdateCausticGas;
 }

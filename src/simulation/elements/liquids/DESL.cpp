@@ -1,3 +1,5 @@
+// Diesel: catches fire from heat or pressure.
+
 #include "simulation/elements/Elements.h"
 
 Element_DESL::Element_DESL()

@@ -1,4 +1,40 @@
+// Distilled water: does not conduct, until other water or salt taints it. Puts out any fire, and ignites rubidium
+// however cold it is.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/liquids/Water.h"
+
+namespace {
+
+Step UpdateDistilledWater(Simulation& sim, Self self)
+{
+    for (const Neighbour neighbour : self.Neighbours<1>()) {
+        switch (neighbour.type) {
+        case QX_FIRE:
+            if (Extinguish(sim, self, neighbour, 30) == Step::End)
+                return Step::End;
+            break;
+        case QX_SALT: DissolveSalt(sim, self, neighbour); break;
+        case QX_SLTW:
+        case QX_WATR:
+            if (neighbour.type == QX_SLTW && sim.rng.OneIn(2000))
+                self.Become(QX_SLTW);
+            else if (sim.rng.OneIn(100))
+                self.Become(QX_WATR);
+            break;
+        case QX_RBDM:
+        case QX_LRBD:
+            if ((sim.legacyEnable || self->temp > 12) && sim.rng.OneIn(100)) {
+                self.Become(QX_FIRE);
+                self->life = 4;
+            }
+            break;
+        }
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_DSTW::Element_DSTW()
 {
@@ -34,4 +70,6 @@ Element_DSTW::Element_DSTW()
     LowTemperatureTransition = QX_ICEI;
     HighTemperature = 373;
     HighTemperatureTransition = QX_WTRV;
+
+    Update = UpdateDistilledWater;
 }

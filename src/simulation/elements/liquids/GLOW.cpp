@@ -1,4 +1,38 @@
+// Glow: shines red with heat, green with pressure and blue with motion, and makes deuterium oxide with water. `ctype`
+// is the pressure in sixteenths, and `tmp` a measure of its own and the air's motion.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Step UpdateGlow(Simulation& sim, Self self)
+{
+    for (const Neighbour neighbour : self.Neighbours<1>()) {
+        if (neighbour.type == QX_WATR && sim.rng.OneIn(400)) {
+            self.Kill();
+            neighbour.Become(QX_DEUT);
+            neighbour->life = 10;
+            return Step::End;
+        }
+    }
+    const float wind = self.In(sim.airVelocityY) + self.In(sim.airVelocityX);
+    self->ctype = ToInt(self.Pressure() * 16);
+    self->tmp = ToInt(std::abs(wind * 16)) + ToInt(std::abs((self->vy + self->vx) * 64));
+    return Step::Continue;
+}
+
+Looks GlowGraphics(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    const auto halo = [](float level) { return ToInt(ClampFloat(level, 0, 128) * 0.02f); };
+    const auto colour = [](float level) { return ToInt(ClampFloat(level, 0, 255)); };
+    const float pressure = float(part.ctype), motion = float(part.tmp);
+    look.SetFire(look.fireA, halo(part.temp - 307.13f), halo(pressure), halo(motion));
+    look.SetColour(colour(part.temp - 243.13f), colour(pressure + 64), colour(motion + 64));
+    look.pixelMode |= FIRE_ADD;
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_GLOW::Element_GLOW()
 {
@@ -29,4 +63,7 @@ Element_GLOW::Element_GLOW()
     Gravity = 0.15f;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateGlow;
+    Graphics = GlowGraphics;
 }

@@ -1,4 +1,21 @@
+// Lava: anything molten. It sets things alight as fire does. `ctype` is what it sets as, and `life` its brightness,
+// which follows its temperature. Molten thermite and plutonium stay hot for `tmp` more frames.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/explosives/Fire.h"
+
+namespace {
+
+Looks LavaGraphics(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    look.SetColour(std::min(2 * part.life + 224, 255), std::min(part.life + 80, 192),
+                   std::min(part.life / 2 + 16, 128));
+    look.SetFire(40, look.colR, look.colG, look.colB);
+    look.pixelMode |= FIRE_ADD | PMODE_BLUR;
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_LAVA::Element_LAVA()
 {
@@ -33,4 +50,7 @@ Element_LAVA::Element_LAVA()
 
     LowTemperature = 3695;
     LowTemperatureTransition = SpecialTransition;
+
+    Update = UpdateFire;
+    Graphics = LavaGraphics;
 }

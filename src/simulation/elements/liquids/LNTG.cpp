@@ -1,3 +1,5 @@
+// Liquid nitrogen: vanishes as soon as it warms up.
+
 #include "simulation/elements/Elements.h"
 
 Element_LNTG::Element_LNTG()

@@ -1,3 +1,5 @@
+// Liquid oxygen: very cold, and fiercely flammable.
+
 #include "simulation/elements/Elements.h"
 
 Element_LO2::Element_LO2()

@@ -1,3 +1,5 @@
+// Molten wax: hardens as it cools, and burns when very hot.
+
 #include "simulation/elements/Elements.h"
 
 Element_MWAX::Element_MWAX()

@@ -1,3 +1,5 @@
+// Oil: flammable, and boils into gas.
+
 #include "simulation/elements/Elements.h"
 
 Element_OIL::Element_OIL()

@@ -1,3 +1,5 @@
+// Paste: hardens under pressure, and bakes into brick.
+
 #include "simulation/elements/Elements.h"
 
 Element_PSTE::Element_PSTE()

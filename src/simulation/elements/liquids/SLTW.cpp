@@ -1,4 +1,35 @@
+// Salt water: kills plants, slowly dissolves more salt, puts out fire and ignites rubidium. As a conductor it rests for
+// `life` frames after a spark.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/liquids/Water.h"
+
+namespace {
+
+Step UpdateSaltWater(Simulation& sim, Self self)
+{
+    for (const Neighbour neighbour : self.Neighbours<1>()) {
+        switch (neighbour.type) {
+        case QX_FIRE:
+            if (!IsWaterFire(*neighbour) && Extinguish(sim, self, neighbour, 30) == Step::End)
+                return Step::End;
+            break;
+        case QX_PLNT:
+            if (sim.rng.OneIn(40))
+                neighbour.Kill();
+            break;
+        case QX_SALT:
+            if (sim.rng.OneIn(2000))
+                neighbour.Become(QX_SLTW);
+            break;
+        case QX_RBDM:
+        case QX_LRBD: IgniteOnRubidium(sim, self, 100); break;
+        }
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_SLTW::Element_SLTW()
 {
@@ -34,4 +65,6 @@ Element_SLTW::Element_SLTW()
     LowTemperatureTransition = QX_ICEI;
     HighTemperature = 383;
     HighTemperatureTransition = SpecialTransition;
+
+    Update = UpdateSaltWater;
 }

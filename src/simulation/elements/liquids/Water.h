@@ -39,3 +39,6 @@ inline Step Extinguish(Simulation& sim, Self water, Neighbour fire, int odds)
     water.Kill();
     return Step::End;
 }
+
+/// The `ctype` of CO2 that has bubbled out of carbonated water, and so still holds that water.
+constexpr int FromCarbonatedWater = 5;

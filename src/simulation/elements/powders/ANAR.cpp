@@ -1,4 +1,23 @@
+// Anti-air: dust that moves against gravity and the wind, and burns with a cold flame.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Step UpdateAntiAir(Simulation& sim, Self self)
+{
+    for (const Neighbour neighbour : self.Neighbours<1>()) {
+        if (neighbour.type == QX_CFLM && sim.rng.OneIn(4)) {
+            self.Become(QX_CFLM);
+            self->life = sim.rng.Between(50, 199);
+            self->temp = neighbour->temp = MIN_TEMP;
+            self.Pressure() -= 0.5f;
+        }
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_ANAR::Element_ANAR()
 {
@@ -29,4 +48,6 @@ Element_ANAR::Element_ANAR()
     Gravity = -0.1f;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateAntiAir;
 }

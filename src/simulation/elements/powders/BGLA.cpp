@@ -1,3 +1,5 @@
+// Broken glass: melts into lava that sets as whole glass.
+
 #include "simulation/elements/Elements.h"
 
 Element_BGLA::Element_BGLA()

@@ -1,4 +1,24 @@
+// Broken electronics: sparked under pressure it heats up, and in the end turns into exotic matter. `life` counts the
+// frames for which it rests after a spark.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Step UpdateBrokenElectronics(Simulation& sim, Self self)
+{
+    const float pressure = self.Pressure();
+    if (self->life && pressure > 10) {
+        if (self->temp > 9000 && pressure > 30 && sim.rng.OneIn(200)) {
+            self.Become(QX_EXOT);
+            self->life = 1000;
+        }
+        self->temp += pressure * 0.125f;
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_BREC::Element_BREC()
 {
@@ -30,4 +50,6 @@ Element_BREC::Element_BREC()
     Gravity = 0.18f;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateBrokenElectronics;
 }

@@ -1,4 +1,28 @@
+// Broken metal: when hot, makes thermite with broken electronics. A `ctype` of TUNG gives it tungsten's melting point.
+// As a conductor it rests for `life` frames after a spark.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Step UpdateBrokenMetal(Simulation& sim, Self self)
+{
+    constexpr float ColdestReaction = 523.15f;
+    if (self->temp > ColdestReaction) {
+        const int odds = ToInt(2 * (self->temp - ColdestReaction) + 1000);
+        for (const Neighbour neighbour : self.Neighbours<1>()) {
+            if (neighbour.type != QX_BREC || !sim.rng.OneIn(odds))
+                continue;
+            if (sim.rng.OneIn(2))
+                self.Recreate(QX_THRM);
+            else
+                neighbour.Recreate(QX_THRM);
+        }
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_BRMT::Element_BRMT()
 {
@@ -32,4 +56,6 @@ Element_BRMT::Element_BRMT()
 
     HighTemperature = 1273;
     HighTemperatureTransition = SpecialTransition;
+
+    Update = UpdateBrokenMetal;
 }

@@ -1,3 +1,5 @@
+// Concrete: a powder that stacks up steeply, and melts into lava.
+
 #include "simulation/elements/Elements.h"
 
 Element_CNCT::Element_CNCT()

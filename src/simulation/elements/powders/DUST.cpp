@@ -1,3 +1,5 @@
+// Dust: light and flammable. A positive `life` counts down to its end.
+
 #include "simulation/elements/Elements.h"
 
 Element_DUST::Element_DUST()
@@ -29,4 +31,6 @@ Element_DUST::Element_DUST()
     Gravity = 0.1f;
     Diffusion = 0;
     HotAir = 0;
+
+    Graphics = nullptr;
 }

@@ -1,3 +1,5 @@
+// Dead yeast: kills the live yeast that touches it, and crumbles to dust when hot.
+
 #include "simulation/elements/Elements.h"
 
 Element_DYST::Element_DYST()

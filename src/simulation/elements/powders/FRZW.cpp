@@ -1,4 +1,25 @@
+// Freeze water: spreads through water and freezes into ice that keeps cooling. `life` is its resistance to freezing,
+// which is complete at 100.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Step UpdateFreezeWater(Simulation& sim, Self self)
+{
+    for (const Neighbour neighbour : self.Neighbours<1>())
+        if (neighbour.type == QX_WATR && sim.rng.OneIn(14))
+            neighbour.Become(QX_FRZW);
+
+    if ((self->life == 0 && sim.rng.OneIn(192)) || sim.rng.Chance(100 - self->life, 50000)) {
+        self.Become(QX_ICEI);
+        self->ctype = QX_FRZW;
+        self->temp = ClampTemperature(self->temp - 200);
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_FRZW::Element_FRZW()
 {
@@ -32,4 +53,6 @@ Element_FRZW::Element_FRZW()
 
     HighTemperature = 53;
     HighTemperatureTransition = QX_ICEI;
+
+    Update = UpdateFreezeWater;
 }

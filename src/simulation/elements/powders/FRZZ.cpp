@@ -1,4 +1,23 @@
+// Freeze powder: dissolves in water, which turns into freeze water.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Step UpdateFreezePowder(Simulation& sim, Self self)
+{
+    for (const Neighbour neighbour : self.Neighbours<1>()) {
+        if (neighbour.type == QX_WATR && sim.rng.OneIn(20)) {
+            neighbour.Become(QX_FRZW);
+            neighbour->life = 100;
+            self.Kill();
+            return Step::End;
+        }
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_FRZZ::Element_FRZZ()
 {
@@ -36,4 +55,6 @@ Element_FRZZ::Element_FRZZ()
     LowTemperatureTransition = QX_ICEI;
     HighTemperature = 273.15f;
     HighTemperatureTransition = QX_WATR;
+
+    Update = UpdateFreezePowder;
 }

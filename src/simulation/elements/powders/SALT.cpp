@@ -1,3 +1,5 @@
+// Salt: the waters and snow dissolve it.
+
 #include "simulation/elements/Elements.h"
 
 Element_SALT::Element_SALT()

@@ -1,3 +1,5 @@
+// Sand: melts into lava that sets as glass.
+
 #include "simulation/elements/Elements.h"
 
 Element_SAND::Element_SAND()

@@ -1,4 +1,23 @@
+// Snow: salt melts it. `ctype` is what it melts into; snow of freeze water keeps cooling.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Step UpdateSnow(Simulation& sim, Self self)
+{
+    if (self->ctype == QX_FRZW)
+        self->temp = ClampTemperature(self->temp - 1);
+    for (const Neighbour neighbour : self.Neighbours<1>()) {
+        if ((neighbour.type == QX_SALT || neighbour.type == QX_SLTW) && sim.rng.OneIn(333)) {
+            self.Become(QX_SLTW);
+            neighbour.Become(QX_SLTW);
+        }
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_SNOW::Element_SNOW()
 {
@@ -32,4 +51,6 @@ Element_SNOW::Element_SNOW()
 
     HighTemperature = 273;
     HighTemperatureTransition = SpecialTransition;
+
+    Update = UpdateSnow;
 }

@@ -1,3 +1,5 @@
+// Stone: heavy, and melts into lava.
+
 #include "simulation/elements/Elements.h"
 
 Element_STNE::Element_STNE()

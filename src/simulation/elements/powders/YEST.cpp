@@ -1,4 +1,21 @@
+// Yeast: breeds at about body temperature, and dies beside dead yeast.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/Reactions.h"
+
+namespace {
+
+Step UpdateYeast(Simulation& sim, Self self)
+{
+    for (const Neighbour neighbour : self.Neighbours<1>())
+        if (neighbour.type == QX_DYST && sim.rng.OneIn(6) && !sim.legacyEnable)
+            self.Become(QX_DYST);
+    if (self->temp > 303 && self->temp < 317)
+        SpawnNearby(sim, self, QX_YEST);
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_YEST::Element_YEST()
 {
@@ -32,4 +49,6 @@ Element_YEST::Element_YEST()
 
     HighTemperature = 373;
     HighTemperatureTransition = QX_DYST;
+
+    Update = UpdateYeast;
 }

@@ -1,3 +1,5 @@
+// Diamond: nothing melts, breaks or dissolves it.
+
 #include "simulation/elements/Elements.h"
 
 Element_DMND::Element_DMND()

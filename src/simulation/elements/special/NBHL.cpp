@@ -1,4 +1,16 @@
+// Black hole: attracts by Newtonian gravity, and swallows what moves into it. `tmp` is its mass in thousandths.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Step UpdateBlackHole(Simulation& sim, Self self)
+{
+    self.In(sim.gravityMass) += ClampFloat(float(self->tmp) * 0.001f, 0.1f, 51.2f);
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_NBHL::Element_NBHL()
 {
@@ -29,4 +41,6 @@ Element_NBHL::Element_NBHL()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateBlackHole;
 }

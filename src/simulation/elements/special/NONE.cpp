@@ -1,4 +1,22 @@
+// The eraser. No particle has this type: it marks free slots and empty pixels.
+
+#include "graphics/PixelBuffer.h"
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+/// A red cross, of strokes two pixels wide.
+PixelBuffer EraserIcon(int width, int height)
+{
+    PixelBuffer icon(width, height);
+    for (int y = 3; y < (width - 4) / 2; y++)
+        for (const int x : {y + 6, y + 7, 19 - y, 20 - y})
+            if (icon.Contains(x, y))
+                icon.At(x, y) = 0xFE0000;
+    return icon;
+}
+
+} // namespace
 
 Element_NONE::Element_NONE()
 {
@@ -29,4 +47,6 @@ Element_NONE::Element_NONE()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Icon = EraserIcon;
 }

@@ -1,4 +1,16 @@
+// White hole: repels by Newtonian gravity, and swallows only anti-air.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Step UpdateWhiteHole(Simulation& sim, Self self)
+{
+    self.In(sim.gravityMass) -= 0.1f;
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_NWHL::Element_NWHL()
 {
@@ -29,4 +41,6 @@ Element_NWHL::Element_NWHL()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateWhiteHole;
 }

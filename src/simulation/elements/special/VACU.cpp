@@ -1,3 +1,5 @@
+// Vacuum: sucks in the air, and swallows what moves into it along with half of its heat.
+
 #include "simulation/elements/Elements.h"
 
 Element_BHOL::Element_BHOL()

@@ -1,3 +1,5 @@
+// Vent: blows out air, and swallows only anti-air.
+
 #include "simulation/elements/Elements.h"
 
 Element_WHOL::Element_WHOL()

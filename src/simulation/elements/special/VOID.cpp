@@ -1,3 +1,5 @@
+// A drain for what moves into it. A `ctype` limits it to that element or, when `tmp` is odd, to all others.
+
 #include "simulation/elements/Elements.h"
 
 Element_VOID::Element_VOID()

@@ -1,0 +1,104 @@
+// What becomes of two particles that lie side by side, when only the first acts.
+
+#include "support/FieldTest.h"
+
+namespace {
+
+struct Reaction {
+    int actor, partner;
+    int actorAfter, partnerAfter; ///< as soon as either has changed; the same as before when they never do
+    float kelvin = 300;           ///< of the actor
+    float pressure = 0;
+};
+
+class Contact : public FieldTest {
+protected:
+    template <typename Act>
+    void Check(std::initializer_list<Reaction> reactions, Act act)
+    {
+        for (const Reaction& reaction : reactions) {
+            SCOPED_TRACE(sim.elements[reaction.actor].Name + " beside " + sim.elements[reaction.partner].Name);
+            sim.ClearSim();
+            Particle& actor = Put(100, 100, reaction.actor);
+            Particle& partner = Put(101, 100, reaction.partner);
+            actor.temp = reaction.kelvin;
+            sim.PressureAt(100, 100) = reaction.pressure;
+            for (int tries = 0; tries < 50000 && actor.type == reaction.actor && partner.type == reaction.partner;
+                 tries++)
+                act(actor);
+            EXPECT_TRUE(reaction.actorAfter == Either || actor.type == reaction.actorAfter) << actor.type;
+            EXPECT_TRUE(reaction.partnerAfter == Either || partner.type == reaction.partnerAfter) << partner.type;
+        }
+    }
+
+    /// For an outcome that is left to chance.
+    static constexpr int Either = -1;
+};
+
+TEST_F(Contact, PowdersLiquidsAndGasesReact)
+{
+    Check(
+        {
+            {QX_SNOW, QX_SALT, QX_SLTW, QX_SLTW},
+            {QX_YEST, QX_DYST, QX_DYST, QX_DYST},
+            {QX_BRMT, QX_BREC, QX_BRMT, QX_BREC, 500},
+            {QX_CLST, QX_WATR, QX_PSTE, QX_NONE},
+            {QX_CLST, QX_NITR, QX_BANG, QX_BANG},
+            {QX_ANAR, QX_CFLM, QX_CFLM, QX_CFLM},
+            {QX_WATR, QX_SALT, QX_SLTW, Either},
+            {QX_WATR, QX_FIRE, Either, QX_NONE},
+            {QX_WATR, QX_RBDM, QX_FIRE, QX_RBDM},
+            {QX_WATR, QX_RBDM, QX_WATR, QX_RBDM, 280},
+            {QX_DSTW, QX_RBDM, QX_FIRE, QX_RBDM, 280},
+            {QX_DSTW, QX_WATR, QX_WATR, QX_WATR},
+            {QX_SLTW, QX_PLNT, QX_SLTW, QX_NONE},
+            {QX_SLTW, QX_SALT, QX_SLTW, QX_SLTW},
+            {QX_CBNW, QX_GLAS, QX_CO2, QX_GLAS, 300, -1},
+            {QX_CBNW, QX_METL, QX_CBNW, QX_METL, 300, 3.5f},
+            {QX_CBNW, QX_SAND, QX_CO2, QX_SAND, 300, 3.5f},
+            {QX_GLOW, QX_WATR, QX_NONE, QX_DEUT},
+            {QX_ACID, QX_WOOD, QX_ACID, QX_NONE},
+            {QX_ACID, QX_CLNE, QX_ACID, QX_CLNE},
+            {QX_ACID, QX_DMND, QX_ACID, QX_DMND},
+            {QX_ACID, QX_GUNP, QX_FIRE, QX_FIRE},
+            {QX_ACID, QX_WTRV, QX_CAUS, QX_NONE},
+            {QX_CAUS, QX_GUNP, QX_CAUS, QX_NONE},
+            {QX_GEL, QX_WATR, QX_GEL, QX_NONE},
+            {QX_GEL, QX_PSTE, QX_GEL, QX_CLST},
+            {QX_GEL, QX_CBNW, QX_GEL, QX_CO2},
+            {QX_WTRV, QX_LRBD, QX_FIRE, QX_LRBD},
+            {QX_FOG, QX_SMKE, QX_RIME, QX_SMKE},
+            {QX_FOG, QX_CLNE, QX_FOG, QX_CLNE},
+            {QX_BOYL, QX_WATR, QX_BOYL, QX_FOG},
+            {QX_BOYL, QX_O2, QX_WATR, QX_NONE},
+            {QX_O2, QX_PLSM, QX_FIRE, QX_PLSM},
+            {QX_H2, QX_LAVA, QX_FIRE, QX_LAVA},
+            {QX_H2, QX_FIRE, QX_H2, QX_FIRE, 300, 46},
+            {QX_H2, QX_DESL, QX_OIL, QX_WATR, 300, 9},
+            {QX_CO2, QX_DSTW, QX_NONE, QX_CBNW},
+            {QX_CO2, QX_FIRE, Either, QX_NONE},
+        },
+        [&](Particle& actor) { Update(actor); });
+}
+
+TEST_F(Contact, LegacyModeStandsInForHeat)
+{
+    Check(
+        {
+            {QX_DSTW, QX_LAVA, QX_WTRV, QX_LAVA},
+            {QX_ICEI, QX_WATR, QX_ICEI, QX_ICEI},
+            {QX_ICEI, QX_SLTW, QX_ICEI, QX_SLTW},
+            {QX_WTRV, QX_SLTW, QX_WATR, QX_WATR},
+            {QX_WTRV, QX_SNOW, QX_WATR, Either},
+            {QX_WTRV, QX_DMND, QX_DSTW, QX_DMND, 400, 5},
+            {QX_OIL, QX_DMND, QX_OIL, QX_DMND, 300, -6},
+            {QX_OIL, QX_DMND, QX_GAS, QX_DMND, 300, -6.01f},
+            {QX_GAS, QX_DMND, QX_OIL, QX_DMND, 300, 6.01f},
+            {QX_DESL, QX_DMND, QX_FIRE, QX_DMND, 300, 13},
+        },
+        [&](Particle& actor) {
+            Element::UpdateLegacyMode(sim, {{&sim, int(&actor - sim.parts.data()), 100, 100}, 7, 8});
+        });
+}
+
+} // namespace
