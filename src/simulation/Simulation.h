@@ -320,6 +320,12 @@ private:
     bool SetUpPlayer(FigureState& figure, int i, int spawnPoint);
     bool SetUpFighter(int i);
 
+    // save/FieldTransfer.cpp
+    /// Fills slots but no maps: until the next Tick, loaded particles do not replace each other.
+    void LoadParticles(const GameSave& save, int cellX, int cellY);
+    /// The slot of the matter at a pixel of the field, released for reuse, or else a free one; -1 when there is none.
+    int SlotForLoading(int x, int y);
+
     // MoveRules.cpp
     Move ResolveMove(Move rule, int type, int x, int y) const;
 
