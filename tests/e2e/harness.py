@@ -19,6 +19,7 @@ TIMEOUT = 60
 SCREEN_SIZE = (629, 424)
 DESKTOP_SIZE = (1280, 1024)
 SANITIZED = bool(os.environ.get("QUORVA_SANITIZE"))
+LEAK_OPTIONS = f"print_suppressions=0:suppressions='{Path(__file__).resolve().with_name('leaks.supp')}'"
 LEFT, MIDDLE, RIGHT, WHEEL_UP, WHEEL_DOWN = 1, 2, 3, 4, 5
 
 
@@ -85,7 +86,7 @@ class Scenario(unittest.TestCase):
         self.program = None
         self.environment = {name: value for name, value in os.environ.items() if not name.startswith("XDG_")}
         self.environment.update(DISPLAY=self._start_x_server(), HOME=str(self.directory), SDL_VIDEODRIVER="x11",
-                                SDL_VIDEO_WINDOW_POS="0,0")
+                                SDL_VIDEO_WINDOW_POS="0,0", LSAN_OPTIONS=LEAK_OPTIONS)
 
     def spawn(self, command, **options):
         """Starts a process that ends with the scenario at the latest."""

@@ -67,6 +67,8 @@ public:
     /// Keys go to the component that has the focus.
     virtual void KeyPressed(const KeyEvent&) {}
     virtual void KeyReleased(const KeyEvent&) {}
+    /// Another window is being pushed over this one's, and will get the release of any key that is held.
+    virtual void KeyboardLost() {}
     virtual void ContextMenuItemChosen(int /*id*/) {}
 
     /// Turns a movement of the pointer into MouseMovedInside, MouseEntered and MouseLeft.

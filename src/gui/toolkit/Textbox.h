@@ -53,6 +53,7 @@ public:
     void MousePressedOn(Point at, MouseButton button) override;
     void KeyPressed(const KeyEvent& event) override;
     void KeyReleased(const KeyEvent& event) override;
+    void KeyboardLost() override { repeatKey.reset(); }
     void ContextMenuItemChosen(int id) override;
 
 private:

@@ -104,6 +104,8 @@ void WindowManager::PushWindow(Window& window)
     WithTopWindow([&](Window& covered) {
         backdrop = graphics.DumpFrame();
         stack.back().pointerWhenCovered = pointer;
+        if (Component* focused = covered.GetFocusedComponent())
+            focused->KeyboardLost();
         covered.OnBlur();
     });
     stack.push_back({&window, std::move(backdrop), pointer});
