@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <bson/bson.h>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -100,6 +99,14 @@ Bytes FanVelocities(const GameSave& save)
     return fans;
 }
 
+struct OwnedDocument {
+    OwnedDocument() { bson_init(&document); }
+    OwnedDocument(const OwnedDocument&) = delete;
+    ~OwnedDocument() { bson_destroy(&document); }
+
+    bson_t document;
+};
+
 void AppendBinary(bson_t* document, const char* key, ByteView bytes)
 {
     static constexpr std::uint8_t nothing = 0; // the library refuses a null pointer
@@ -176,8 +183,8 @@ void AppendSigns(bson_t* document, const GameSave& save)
 Bytes WriteDocument(const GameSave& save)
 {
     const RecordOrder order(save);
-    const std::unique_ptr<bson_t, void (*)(bson_t*)> owner(bson_new(), bson_destroy);
-    bson_t* document = owner.get();
+    OwnedDocument owner;
+    bson_t* document = &owner.document;
 
     AppendOrigin(document);
     AppendSettings(document, save);
