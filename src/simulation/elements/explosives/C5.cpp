@@ -1,4 +1,30 @@
+// C-5: explodes into cold flame when cold flame or anything very cold comes within two pixels.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/Reactions.h"
+
+namespace {
+
+bool SetsOff(Neighbour neighbour)
+{
+    constexpr float TriggersBelow = 100;
+    return neighbour.type == QX_CFLM ||
+           (neighbour.type != QX_C5 && neighbour->temp < TriggersBelow && ConductsHeat(neighbour));
+}
+
+Step UpdateColdExplosive(Simulation& sim, Self self)
+{
+    for (const Neighbour neighbour : self.Neighbours<2>())
+        if (SetsOff(neighbour) && sim.rng.OneIn(6)) {
+            self.Become(QX_CFLM);
+            self->temp = neighbour->temp = MIN_TEMP;
+            self->life = sim.rng.Between(50, 199);
+            self.Pressure() += 1.5f;
+        }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_C5::Element_C5()
 {
@@ -29,4 +55,6 @@ Element_C5::Element_C5()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateColdExplosive;
 }

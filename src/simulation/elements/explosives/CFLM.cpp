@@ -1,4 +1,17 @@
+// Cold flame: rises like fire, but at absolute zero. `life` is the time left to burn.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/explosives/Fire.h"
+
+namespace {
+
+Looks DrawColdFlame(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    DrawFlame(look, coldFlameGradient, part.life / 2);
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_CFLM::Element_CFLM()
 {
@@ -29,4 +42,6 @@ Element_CFLM::Element_CFLM()
     Gravity = -0.1f;
     Diffusion = 0;
     HotAir = 0.0005f;
+
+    Graphics = DrawColdFlame;
 }

@@ -1,4 +1,18 @@
+// Fire: lights what is flammable, and ends as smoke once it has cooled. `life` is the time left to burn, `tmp` records
+// whether it has fed on hydrogen and on oxygen, and a `ctype` of WATR marks fire that water does not put out.
+
+#include "simulation/elements/explosives/Fire.h"
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Looks DrawFire(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    DrawFlame(look, flameGradient, part.life);
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_FIRE::Element_FIRE()
 {
@@ -32,4 +46,7 @@ Element_FIRE::Element_FIRE()
 
     HighTemperature = 2773;
     HighTemperatureTransition = QX_PLSM;
+
+    Update = UpdateFire;
+    Graphics = DrawFire;
 }

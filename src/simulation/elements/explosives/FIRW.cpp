@@ -1,4 +1,49 @@
+// Firework: a flame launches it against gravity, and it bursts in a pure colour. `tmp` is its Stage and `life` the time
+// left to rise.
+
+#include "simulation/ColourRamps.h"
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/Reactions.h"
+#include "simulation/elements/explosives/Fireworks.h"
+
+namespace {
+
+enum Stage : int { Waiting, Rising, Bursting };
+
+void Launch(Simulation& sim, Self self)
+{
+    const Vector2D gravity = LaunchGravity(sim, self);
+    const int charge = sim.rng.Below(10);
+    const float thrust = float(charge + 40) * 0.2f / std::sqrt(gravity.x * gravity.x + gravity.y * gravity.y);
+    self->tmp = Rising;
+    self->life = charge + 20;
+    self->vx -= gravity.x * thrust;
+    self->vy -= gravity.y * thrust;
+}
+
+Step UpdateFirework(Simulation& sim, Self self)
+{
+    if (self->tmp >= Bursting)
+        return BurstFirework(sim, self, int(fireworkColours[sim.rng.Below(ColourRampLength)]));
+    if (self->tmp <= Waiting) {
+        if (Touches(self, QX_FIRE, QX_PLSM, QX_THDR))
+            Launch(sim, self);
+    } else if (self->life <= 0) {
+        self->tmp = Bursting;
+    } else {
+        self->flags &= ~FLAG_STAGNANT;
+    }
+    return Step::Continue;
+}
+
+Looks DrawFirework(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    if (part.tmp > Waiting)
+        look.pixelMode |= PMODE_GLOW;
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_FIRW::Element_FIRW()
 {
@@ -29,4 +74,7 @@ Element_FIRW::Element_FIRW()
     Gravity = 0.1f;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateFirework;
+    Graphics = DrawFirework;
 }

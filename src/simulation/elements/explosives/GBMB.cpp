@@ -1,4 +1,31 @@
+// Gravity bomb: on touching something, pulls with Newtonian gravity and then pushes harder. `life` is 0 until then, and
+// counts the pulse down.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/Reactions.h"
+
+namespace {
+
+constexpr int PullFrames = 40, PushFrames = 20;
+
+Step UpdateGravityBomb(Simulation& sim, Self self)
+{
+    if (self->life <= 0)
+        for (const Neighbour neighbour : self.Neighbours<1>())
+            if (!IsAnyOf(neighbour.type, QX_GBMB, QX_BOMB, QX_CLNE, QX_PCLN, QX_DMND))
+                self->life = PullFrames + PushFrames;
+    if (self->life > 0)
+        self.In(sim.gravityMass) = self->life > PushFrames ? 20 : -80;
+    return Step::Continue;
+}
+
+Looks DrawGravityBomb(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    look.pixelMode |= part.life > 0 ? PMODE_SPARK : PMODE_FLARE;
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_GBMB::Element_GBMB()
 {
@@ -29,4 +56,7 @@ Element_GBMB::Element_GBMB()
     Gravity = 0.1f;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateGravityBomb;
+    Graphics = DrawGravityBomb;
 }

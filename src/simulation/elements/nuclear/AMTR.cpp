@@ -1,4 +1,30 @@
+// Antimatter: annihilates three particles and vanishes on meeting the fourth. `life` counts them.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/Reactions.h"
+
+namespace {
+
+Step UpdateAntimatter(Simulation& sim, Self self)
+{
+    constexpr int FatalContact = 4;
+    for (const Neighbour matter : self.Neighbours<1>()) {
+        if (IsAnyOf(matter.type, QX_DMND, QX_AMTR, QX_PCLN, QX_CLNE, QX_VACU, QX_VOID, QX_PRTI, QX_NBHL, QX_PRTO))
+            continue;
+        if (++self->life == FatalContact) {
+            self.Kill();
+            return Step::End;
+        }
+        if (sim.rng.OneIn(10))
+            matter.Recreate(QX_PHOT);
+        else
+            matter.Kill();
+        self.Pressure() -= 2;
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_AMTR::Element_AMTR()
 {
@@ -29,4 +55,6 @@ Element_AMTR::Element_AMTR()
     Gravity = 0.1f;
     Diffusion = 1;
     HotAir = 0;
+
+    Update = UpdateAntimatter;
 }

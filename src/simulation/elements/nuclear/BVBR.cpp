@@ -1,4 +1,7 @@
+// Broken vibranium: the powder that anti-air dust makes of vibranium. It acts and uses its fields just as VIBR does.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/nuclear/Vibranium.h"
 
 Element_BVBR::Element_BVBR()
 {
@@ -29,4 +32,7 @@ Element_BVBR::Element_BVBR()
     Gravity = 0.15f;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateVibranium;
+    Graphics = DrawVibranium;
 }

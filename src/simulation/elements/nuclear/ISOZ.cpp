@@ -1,4 +1,7 @@
+// Isotope-Z: a liquid that decays into photons under negative pressure, or when light falls on it.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/nuclear/Radiation.h"
 
 Element_ISOZ::Element_ISOZ()
 {
@@ -32,4 +35,6 @@ Element_ISOZ::Element_ISOZ()
 
     LowTemperature = 160;
     LowTemperatureTransition = QX_ISZS;
+
+    Update = UpdateIsotope;
 }

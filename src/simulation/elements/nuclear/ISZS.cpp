@@ -1,4 +1,7 @@
+// Solid isotope-Z: draws in air, and decays into photons under negative pressure or when light falls on it.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/nuclear/Radiation.h"
 
 Element_ISZS::Element_ISZS()
 {
@@ -32,4 +35,6 @@ Element_ISZS::Element_ISZS()
 
     HighTemperature = 300;
     HighTemperatureTransition = QX_ISOZ;
+
+    Update = UpdateIsotope;
 }

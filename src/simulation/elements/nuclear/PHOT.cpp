@@ -1,4 +1,62 @@
+// Photon: lights fires while it is hot, makes isotope-Z decay and scatters in quartz. `ctype` is its set of wavelengths
+// and `life` the time it has left.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/Reactions.h"
+#include "simulation/elements/Wavelengths.h"
+#include "simulation/elements/explosives/Fire.h"
+#include "simulation/elements/nuclear/Radiation.h"
+
+namespace {
+
+void StimulateDecay(Simulation& sim, Self self, Neighbour isotope)
+{
+    SlowDown(*self, 0.9);
+    isotope.Recreate(QX_PHOT);
+    const float direction = RandomDirection(sim.rng);
+    SetCourse(*isotope, direction, RandomSpeed(sim.rng, 255));
+    self.Pressure() -= 15;
+}
+
+void ScatterInQuartz(Simulation& sim, Self self)
+{
+    SetCourse(*self, RandomDirection(sim.rng), 3);
+    if (self->ctype == AllWavelengths)
+        self->ctype = WavelengthBand(sim.rng.Below(BandCount));
+    self->life++;
+}
+
+Step UpdatePhoton(Simulation& sim, Self self)
+{
+    constexpr float IgnitesAbove = 506;
+    NotePixel(self);
+    if (!(self->ctype & AllWavelengths)) {
+        self.Kill();
+        return Step::End;
+    }
+    if (self->temp > IgnitesAbove && sim.rng.OneIn(10))
+        UpdateFire(sim, self);
+
+    for (int dx = -1; dx <= 1; dx++)
+        for (int dy = -1; dy <= 1; dy++) {
+            const Neighbour matter = self.At(dx, dy);
+            if (IsAnyOf(matter.type, QX_ISOZ, QX_ISZS) && sim.rng.OneIn(400))
+                StimulateDecay(sim, self, matter);
+            else if (matter.type == QX_QRTZ && IsOwnPixel(matter))
+                ScatterInQuartz(sim, self);
+        }
+    return Step::Continue;
+}
+
+Looks DrawPhoton(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    SetWavelengthColour(look, part.ctype);
+    look.SetFire(100, look.colR, look.colG, look.colB);
+    look.pixelMode = (look.pixelMode & ~PMODE_FLAT) | FIRE_ADD | PMODE_ADD;
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_PHOT::Element_PHOT()
 {
@@ -30,4 +88,7 @@ Element_PHOT::Element_PHOT()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdatePhoton;
+    Graphics = DrawPhoton;
 }

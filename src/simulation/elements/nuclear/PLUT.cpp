@@ -1,4 +1,17 @@
+// Plutonium: decays into neutrons under pressure, and neutrons split it (see NEUT.cpp).
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Step UpdatePlutonium(Simulation& sim, Self self)
+{
+    if (sim.rng.OneIn(100) && sim.rng.Chance(ToInt(5 * self.Pressure()), 1000))
+        self.Recreate(QX_NEUT);
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_PLUT::Element_PLUT()
 {
@@ -29,4 +42,6 @@ Element_PLUT::Element_PLUT()
     Gravity = 0.4f;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdatePlutonium;
 }

@@ -1,4 +1,17 @@
+// Uranium: heats up under pressure, the faster the hotter it is.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Step UpdateUranium(Simulation& sim, Self self)
+{
+    if (!sim.legacyEnable && self.Pressure() > 0)
+        self->temp = ClampTemperature((self.Pressure() * 0.0005f + 1) * self->temp);
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_URAN::Element_URAN()
 {
@@ -29,4 +42,6 @@ Element_URAN::Element_URAN()
     Gravity = 0.4f;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateUranium;
 }

@@ -1,4 +1,8 @@
+// Vibranium: stores heat, pressure and radiation, and explodes some time after it is full. `tmp` is the stored energy,
+// `life` the running fuse or 0, and `tmp2` is not 0 once cold flame has defused it.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/nuclear/Vibranium.h"
 
 Element_VIBR::Element_VIBR()
 {
@@ -29,4 +33,7 @@ Element_VIBR::Element_VIBR()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateVibranium;
+    Graphics = DrawVibranium;
 }

@@ -1,4 +1,8 @@
+// Broken coal: smoulders like coal. `life` counts that down once it is below 100, and `tmp2` is the hottest temperature
+// it has had.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/solids/Coal.h"
 
 Element_BCOL::Element_BCOL()
 {
@@ -29,4 +33,7 @@ Element_BCOL::Element_BCOL()
     Gravity = 0.3f;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateCoal;
+    Graphics = DrawCoal;
 }

@@ -1,4 +1,8 @@
+// Powdered quartz: seeds crystals in salt water. `ctype` is the number it can still grow, or -1 for never any; `tmp` is
+// its shade, 0 to 10.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/solids/Quartz.h"
 
 Element_PQRT::Element_PQRT()
 {
@@ -32,4 +36,7 @@ Element_PQRT::Element_PQRT()
 
     HighTemperature = 2573.15f;
     HighTemperatureTransition = QX_LAVA;
+
+    Update = UpdateQuartz;
+    Graphics = DrawQuartz;
 }

@@ -1,4 +1,40 @@
+// Breakable metal, which is also what iron rusts into. `tmp` is 0 for sound metal; above 1 it counts down while the
+// corrosion spreads to iron and metal, and at 1 the particle is ready to crumble. As a conductor it rests for `life`
+// frames after a spark.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/Reactions.h"
+
+namespace {
+
+constexpr int Brittle = 1;
+
+void SpreadCorrosion(Simulation& sim, Self self)
+{
+    for (const Neighbour metal : self.Neighbours<1>()) {
+        if (!IsAnyOf(metal.type, QX_IRON, QX_METL) || !sim.rng.OneIn(100))
+            continue;
+        metal.Become(QX_BMTL);
+        if (self->tmp > 7)
+            metal->tmp = self->tmp - sim.rng.Below(5);
+        else
+            metal->tmp = self->tmp = Brittle;
+    }
+}
+
+Step UpdateBreakableMetal(Simulation& sim, Self self)
+{
+    if (self->tmp > Brittle) {
+        self->tmp--;
+        SpreadCorrosion(sim, self);
+    } else if (self->tmp == Brittle && sim.rng.OneIn(1000)) {
+        self->tmp = 0;
+        self.Become(QX_BRMT);
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_BMTL::Element_BMTL()
 {
@@ -34,4 +70,6 @@ Element_BMTL::Element_BMTL()
     HighPressureTransition = SpecialTransition;
     HighTemperature = 1273;
     HighTemperatureTransition = QX_LAVA;
+
+    Update = UpdateBreakableMetal;
 }

@@ -1,4 +1,20 @@
+// Brick: breaks into stone under pressure. `tmp` is 1 while it borders a running powered pipe, which makes it glow.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Looks DrawBrick(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    if (part.tmp == 1) {
+        look.colB += 100;
+        look.SetFire(40, look.colR, look.colG, look.colB);
+        look.pixelMode |= FIRE_ADD;
+    }
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_BRCK::Element_BRCK()
 {
@@ -34,4 +50,6 @@ Element_BRCK::Element_BRCK()
     HighPressureTransition = QX_STNE;
     HighTemperature = 1223;
     HighTemperatureTransition = QX_LAVA;
+
+    Graphics = DrawBrick;
 }

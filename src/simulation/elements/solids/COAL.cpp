@@ -1,3 +1,7 @@
+// Coal: smoulders for a long time, and breaks up some time after a pressure shock. `life` counts the smouldering down
+// once it is below 100, `tmp` the breaking once it is below 40, and `tmp2` is the hottest temperature it has had.
+
+#include "simulation/elements/solids/Coal.h"
 #include "simulation/elements/Elements.h"
 
 Element_COAL::Element_COAL()
@@ -29,4 +33,7 @@ Element_COAL::Element_COAL()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateCoal;
+    Graphics = DrawCoal;
 }

@@ -1,3 +1,5 @@
+// Dry ice: frozen carbon dioxide.
+
 #include "simulation/elements/Elements.h"
 
 Element_DRIC::Element_DRIC()

@@ -1,4 +1,21 @@
+// Filter: colours the light that passes through it. `ctype` is its set of wavelengths, which drawing it derives from
+// its temperature: one step from blue toward red for every 40 K above freezing.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/Wavelengths.h"
+
+namespace {
+
+Looks DrawFilter(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    part.ctype = WavelengthBand(std::clamp(ToInt((part.temp - 273) * 0.025f), 0, BandCount - 1));
+    SetWavelengthColour(look, part.ctype);
+    look.colA = 127;
+    look.pixelMode = (look.pixelMode & ~PMODE) | PMODE_BLEND;
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_FILT::Element_FILT()
 {
@@ -29,4 +46,6 @@ Element_FILT::Element_FILT()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Graphics = DrawFilter;
 }

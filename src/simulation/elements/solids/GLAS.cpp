@@ -1,4 +1,18 @@
+// Glass: refracts light, and bears any pressure but shatters when it changes quickly.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/Reactions.h"
+
+namespace {
+
+Step UpdateGlass(Simulation&, Self self)
+{
+    if (std::fabs(TrackPressure(self)) > 0.25f)
+        self.Become(QX_BGLA);
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_GLAS::Element_GLAS()
 {
@@ -32,4 +46,6 @@ Element_GLAS::Element_GLAS()
 
     HighTemperature = 1973;
     HighTemperatureTransition = QX_LAVA;
+
+    Update = UpdateGlass;
 }

@@ -1,4 +1,21 @@
+// Goo: once pressure has softened it, it drifts with the air and disappears. `life` is 0 until then, and counts down.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Step UpdateGoo(Simulation& sim, Self self)
+{
+    if (self->life == 0 && self.Pressure() > 1)
+        self->life = sim.rng.Between(300, 379);
+    if (self->life > 0) {
+        self->vx += 0.1f * self.In(sim.airVelocityX);
+        self->vy += 0.1f * self.In(sim.airVelocityY);
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_GOO::Element_GOO()
 {
@@ -29,4 +46,6 @@ Element_GOO::Element_GOO()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateGoo;
 }

@@ -1,4 +1,32 @@
+// Ice: salt melts it. `ctype` is the liquid that it melts into; where that is FRZW it keeps getting colder.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/Reactions.h"
+
+namespace {
+
+Step UpdateIce(Simulation& sim, Self self)
+{
+    if (self->ctype == QX_FRZW)
+        self->temp = ClampTemperature(self->temp - 1);
+
+    for (const Neighbour neighbour : self.Neighbours<1>()) {
+        if (IsAnyOf(neighbour.type, QX_SALT, QX_SLTW)) {
+            if (self->temp > sim.elements[QX_SLTW].LowTemperature && sim.rng.OneIn(200)) {
+                self.Become(QX_SLTW);
+                neighbour.Become(QX_SLTW);
+                break;
+            }
+        } else if (neighbour.type == QX_FRZZ) {
+            self->ctype = QX_FRZW;
+            if (sim.rng.OneIn(200))
+                neighbour.Become(QX_ICEI);
+        }
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_ICEI::Element_ICEI()
 {
@@ -34,4 +62,6 @@ Element_ICEI::Element_ICEI()
     HighPressureTransition = QX_SNOW;
     HighTemperature = 252.05f;
     HighTemperatureTransition = SpecialTransition;
+
+    Update = UpdateIce;
 }

@@ -1,4 +1,36 @@
+// Iron: rusts into corroding BMTL. As a conductor it rests for `life` frames after a spark, and meanwhile only liquid
+// oxygen rusts it.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+/// The n of a chance of 1 in n per frame, or 0 for never.
+int RustOdds(int type)
+{
+    switch (type) {
+    case QX_SALT: return 47;
+    case QX_SLTW: return 67;
+    case QX_O2: return 250;
+    case QX_WATR: return 1200;
+    default: return 0;
+    }
+}
+
+Step UpdateIron(Simulation& sim, Self self)
+{
+    for (const Neighbour neighbour : self.Neighbours<1>()) {
+        const int odds = RustOdds(neighbour.type);
+        if (neighbour.type == QX_LO2 || (odds && self->life == 0 && sim.rng.OneIn(odds))) {
+            self.Become(QX_BMTL);
+            self->tmp = sim.rng.Between(20, 29);
+            break;
+        }
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_IRON::Element_IRON()
 {
@@ -32,4 +64,6 @@ Element_IRON::Element_IRON()
 
     HighTemperature = 1687;
     HighTemperatureTransition = QX_LAVA;
+
+    Update = UpdateIron;
 }

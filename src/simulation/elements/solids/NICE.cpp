@@ -1,3 +1,5 @@
+// Nitrogen ice: melts into liquid nitrogen at the slightest warmth.
+
 #include "simulation/elements/Elements.h"
 
 Element_NICE::Element_NICE()

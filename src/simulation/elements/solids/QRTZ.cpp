@@ -1,4 +1,9 @@
+// Quartz: grows crystals from salt water, and shatters when the pressure jumps, the more easily the colder it is.
+// `ctype` is the number of crystals it can still grow, or -1 for never any; `tmp` is its shade, 0 to 10. As a conductor
+// it rests for `life` frames after a spark.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/solids/Quartz.h"
 
 Element_QRTZ::Element_QRTZ()
 {
@@ -32,4 +37,7 @@ Element_QRTZ::Element_QRTZ()
 
     HighTemperature = 2573.15f;
     HighTemperatureTransition = QX_LAVA;
+
+    Update = UpdateQuartz;
+    Graphics = DrawQuartz;
 }

@@ -1,4 +1,24 @@
+// Rime: frozen steam, which a spark or fresh fog turns into fog.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Step UpdateRime(Simulation& sim, Self self)
+{
+    for (const Neighbour neighbour : self.Neighbours<1>()) {
+        if (neighbour.type == QX_SPRK) {
+            self.Become(QX_FOG);
+            self->life = sim.rng.Between(60, 109);
+        } else if (neighbour.type == QX_FOG && neighbour->life > 0) {
+            self.Become(QX_FOG);
+            self->life = neighbour->life;
+        }
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_RIME::Element_RIME()
 {
@@ -32,4 +52,6 @@ Element_RIME::Element_RIME()
 
     HighTemperature = 273.15f;
     HighTemperatureTransition = QX_WATR;
+
+    Update = UpdateRime;
 }

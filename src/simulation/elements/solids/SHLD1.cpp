@@ -1,4 +1,25 @@
+// Shield, first level: grows around sparks and hardens. It ignores sparks for `life` frames after a change.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/solids/Shield.h"
+
+namespace {
+
+Step UpdateShield(Simulation& sim, Self self)
+{
+    for (const Neighbour neighbour : self.Neighbours<1>()) {
+        if (IsSparkedBy(self, neighbour)) {
+            if (sim.rng.Chance(11, 40))
+                SetShieldLevel(self, QX_SHLD2);
+            EncaseSpark(sim, neighbour, 0);
+        } else if (neighbour.type == QX_SHLD3 && sim.rng.Chance(2, 5)) {
+            SetShieldLevel(self, QX_SHLD2);
+        }
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_SHLD1::Element_SHLD1()
 {
@@ -32,4 +53,6 @@ Element_SHLD1::Element_SHLD1()
 
     HighPressure = 7;
     HighPressureTransition = QX_NONE;
+
+    Update = UpdateShield;
 }

@@ -1,4 +1,28 @@
+// Shield, second level: for `life` frames after a change it ignores sparks and coats itself with the first level.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/solids/Shield.h"
+
+namespace {
+
+Step UpdateShield(Simulation& sim, Self self)
+{
+    for (const Neighbour neighbour : self.Surroundings<1>()) {
+        if (!neighbour) {
+            if (self->life > 0)
+                sim.Spawn(neighbour.x, neighbour.y, QX_SHLD1);
+        } else if (IsSparkedBy(self, neighbour)) {
+            if (sim.rng.OneIn(8))
+                SetShieldLevel(self, QX_SHLD3);
+            EncaseSpark(sim, neighbour, ShieldRest);
+        } else if (neighbour.type == QX_SHLD4 && sim.rng.Chance(2, 5)) {
+            SetShieldLevel(self, QX_SHLD3);
+        }
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_SHLD2::Element_SHLD2()
 {
@@ -32,4 +56,6 @@ Element_SHLD2::Element_SHLD2()
 
     HighPressure = 15;
     HighPressureTransition = QX_NONE;
+
+    Update = UpdateShield;
 }

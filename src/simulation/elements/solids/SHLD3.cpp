@@ -1,4 +1,28 @@
+// Shield, third level: hardens the first level and slowly grows into free space. It ignores sparks for `life` frames
+// after a change.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/solids/Shield.h"
+
+namespace {
+
+Step UpdateShield(Simulation& sim, Self self)
+{
+    for (const Neighbour neighbour : self.Surroundings<1>()) {
+        if (!neighbour) {
+            BudShield(sim, self, neighbour, 2500);
+        } else if (IsSparkedBy(self, neighbour)) {
+            if (sim.rng.Chance(3, 500))
+                SetShieldLevel(self, QX_SHLD4);
+            EncaseSpark(sim, neighbour, ShieldRest);
+        } else if (neighbour.type == QX_SHLD1 && IsFreshShield(self)) {
+            SetShieldLevel(neighbour, QX_SHLD2);
+        }
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_SHLD3::Element_SHLD3()
 {
@@ -32,4 +56,6 @@ Element_SHLD3::Element_SHLD3()
 
     HighPressure = 25;
     HighPressureTransition = QX_NONE;
+
+    Update = UpdateShield;
 }

@@ -1,4 +1,25 @@
+// Shield, fourth level: hardens the second level and very slowly grows into free space. It ignores sparks for `life`
+// frames after a change.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/solids/Shield.h"
+
+namespace {
+
+Step UpdateShield(Simulation& sim, Self self)
+{
+    for (const Neighbour neighbour : self.Surroundings<1>()) {
+        if (!neighbour)
+            BudShield(sim, self, neighbour, 5500);
+        else if (IsSparkedBy(self, neighbour))
+            EncaseSpark(sim, neighbour, ShieldRest);
+        else if (neighbour.type == QX_SHLD2 && IsFreshShield(self))
+            SetShieldLevel(neighbour, QX_SHLD3);
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_SHLD4::Element_SHLD4()
 {
@@ -32,4 +53,6 @@ Element_SHLD4::Element_SHLD4()
 
     HighPressure = 40;
     HighPressureTransition = QX_NONE;
+
+    Update = UpdateShield;
 }

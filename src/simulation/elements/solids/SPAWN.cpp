@@ -1,3 +1,5 @@
+// The point where the first stick figure appears. There is at most one.
+
 #include "simulation/elements/Elements.h"
 
 Element_SPAWN::Element_SPAWN()

@@ -1,3 +1,5 @@
+// The point where the second stick figure appears. There is at most one.
+
 #include "simulation/elements/Elements.h"
 
 Element_SPAWN2::Element_SPAWN2()

@@ -1,4 +1,26 @@
+// Titanium: seals its cell against air and ambient heat where it forms a wall, and anywhere if `tmp` is not 0. As a
+// conductor it rests for `life` frames after a spark.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+bool FormsWall(Self self)
+{
+    if (self.otherNeighbours < 3)
+        return true;
+    const auto joins = [&](int dx, int dy) { return int(self.At(dx, dy).type == QX_TTAN); };
+    return self.otherNeighbours <= 6 && joins(-1, 0) + joins(0, -1) + joins(0, 1) + joins(1, 0) >= 2;
+}
+
+Step UpdateTitanium(Simulation& sim, Self self)
+{
+    if (self->tmp || FormsWall(self))
+        self.In(sim.air.airBlockMap) = self.In(sim.air.heatBlockMap) = 1;
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_TTAN::Element_TTAN()
 {
@@ -32,4 +54,6 @@ Element_TTAN::Element_TTAN()
 
     HighTemperature = 1941;
     HighTemperatureTransition = QX_LAVA;
+
+    Update = UpdateTitanium;
 }

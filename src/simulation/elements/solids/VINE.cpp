@@ -1,4 +1,39 @@
+// Vine: a tip that creeps into free space and leaves plant behind. `tmp2` is the hottest temperature that has wilted
+// it.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/Reactions.h"
+#include "simulation/elements/solids/Wear.h"
+
+namespace {
+
+/// False when it found free space but could not grow there.
+bool Creep(Simulation& sim, Self self)
+{
+    const Neighbour ahead = RandomNeighbour<1>(sim, self);
+    if (IsOwnPixel(ahead))
+        return true;
+    if (sim.rng.OneIn(15)) {
+        self.Become(QX_PLNT);
+    } else if (!ahead) {
+        Particle* tip = sim.Spawn(ahead.x, ahead.y, QX_VINE);
+        if (!tip)
+            return false;
+        tip->temp = self->temp;
+        self->tmp = 1;
+        self.Become(QX_PLNT);
+    }
+    return true;
+}
+
+Step UpdateVine(Simulation& sim, Self self)
+{
+    if (Creep(sim, self))
+        Wilt(*self);
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_VINE::Element_VINE()
 {
@@ -32,4 +67,6 @@ Element_VINE::Element_VINE()
 
     HighTemperature = 573;
     HighTemperatureTransition = QX_FIRE;
+
+    Update = UpdateVine;
 }

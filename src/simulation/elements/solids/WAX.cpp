@@ -1,3 +1,5 @@
+// Wax: melts in mild heat.
+
 #include "simulation/elements/Elements.h"
 
 Element_WAX::Element_WAX()

@@ -1,4 +1,28 @@
+// Wood: burns, and chars for good in the heat. `tmp` is the hottest temperature that has charred it.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/solids/Wear.h"
+
+namespace {
+
+Step UpdateWood(Simulation&, Self self)
+{
+    if (self->temp > 450)
+        RememberHeat(self->tmp, self->temp);
+    return Step::Continue;
+}
+
+Looks DrawWood(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    const float kelvin = std::max(float(part.tmp), part.temp);
+    if (const float heat = kelvin - 400; heat > 0)
+        look.AddColour(-Tint(heat, 0.33333334f, 172), -Tint(heat, 0.25f, 140), -Tint(heat, 0.05f, 44));
+    if (const float frost = 273 - kelvin; frost > 0)
+        look.AddColour(-Tint(frost, 0.2f, 40), Tint(frost, 0.25f, 40), Tint(frost, 0.6666666666666666, 150));
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_WOOD::Element_WOOD()
 {
@@ -32,4 +56,7 @@ Element_WOOD::Element_WOOD()
 
     HighTemperature = 873;
     HighTemperatureTransition = QX_FIRE;
+
+    Update = UpdateWood;
+    Graphics = DrawWood;
 }
