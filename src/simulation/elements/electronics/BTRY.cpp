@@ -1,4 +1,19 @@
+// Battery: sparks the conductors around it as often as they can take it.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/electronics/Sparks.h"
+
+namespace {
+
+Step UpdateBattery(Simulation&, Self self)
+{
+    for (const Neighbour neighbour : self.Neighbours<2>())
+        if (!InCorner(neighbour))
+            DriveConductor(self, neighbour);
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_BTRY::Element_BTRY()
 {
@@ -32,4 +47,6 @@ Element_BTRY::Element_BTRY()
 
     HighTemperature = 2273;
     HighTemperatureTransition = QX_PLSM;
+
+    Update = UpdateBattery;
 }

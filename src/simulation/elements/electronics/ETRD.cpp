@@ -1,3 +1,5 @@
+// Electrode: a conductor whose sparks arc to the nearest idle electrode, however far away.
+
 #include "simulation/elements/Elements.h"
 
 Element_ETRD::Element_ETRD()

@@ -1,3 +1,5 @@
+// Insulator: keeps a spark from jumping over it, and conducts no heat.
+
 #include "simulation/elements/Elements.h"
 
 Element_INSL::Element_INSL()

@@ -1,3 +1,5 @@
+// Instant wire: a spark from PSCN covers all of it at once, and leaves only into NSCN. It rests for `life` frames.
+
 #include "simulation/elements/Elements.h"
 
 Element_INST::Element_INST()

@@ -1,3 +1,5 @@
+// Insulated wire: a conductor that connects only with silicon and with itself, so that it can cross other wires.
+
 #include "simulation/elements/Elements.h"
 
 Element_INWR::Element_INWR()

@@ -1,3 +1,5 @@
+// Metal: the plain conductor. Like every conductor it rests for `life` frames after a spark.
+
 #include "simulation/elements/Elements.h"
 
 Element_METL::Element_METL()

@@ -1,3 +1,5 @@
+// N-type silicon: a conductor that passes no spark to PSCN, and whose sparks switch things off.
+
 #include "simulation/elements/Elements.h"
 
 Element_NSCN::Element_NSCN()

@@ -1,4 +1,7 @@
+// A semiconductor that carries sparks from PSCN to NSCN only while it is hot. Sparks on METL nearby heat it.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/electronics/Sparks.h"
 
 Element_NTCT::Element_NTCT()
 {
@@ -32,4 +35,6 @@ Element_NTCT::Element_NTCT()
 
     HighTemperature = 1687;
     HighTemperatureTransition = QX_LAVA;
+
+    Update = UpdateSemiconductor;
 }

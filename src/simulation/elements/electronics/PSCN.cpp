@@ -1,3 +1,5 @@
+// P-type silicon: a conductor that takes no spark from NSCN, and whose sparks switch things on.
+
 #include "simulation/elements/Elements.h"
 
 Element_PSCN::Element_PSCN()

@@ -1,4 +1,7 @@
+// A semiconductor that carries sparks from PSCN to NSCN only while it is cold. Sparks on METL nearby heat it.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/electronics/Sparks.h"
 
 Element_PTCT::Element_PTCT()
 {
@@ -32,4 +35,6 @@ Element_PTCT::Element_PTCT()
 
     HighTemperature = 1687;
     HighTemperatureTransition = QX_LAVA;
+
+    Update = UpdateSemiconductor;
 }

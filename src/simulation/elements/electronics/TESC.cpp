@@ -1,3 +1,5 @@
+// Tesla coil: a conductor whose sparks throw lightning. `tmp` is the size of the coil.
+
 #include "simulation/elements/Elements.h"
 
 Element_TESC::Element_TESC()

@@ -1,4 +1,17 @@
+// Accelerator: speeds up what passes along its sides, by `life` percent a frame (0: by 10). `tmp` is 1 while it acts.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/force/Force.h"
+
+namespace {
+
+Step UpdateAccelerator(Simulation&, Self self)
+{
+    const int percent = std::clamp(self->life, 0, 1000);
+    return ScaleVelocities(self, self->life == 0 ? 1.1f : 1 + float(percent) * 0.01f);
+}
+
+} // namespace
 
 Element_ACEL::Element_ACEL()
 {
@@ -29,4 +42,7 @@ Element_ACEL::Element_ACEL()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateAccelerator;
+    Graphics = GlowWhileScaling;
 }

@@ -1,4 +1,18 @@
+// Decelerator: slows what passes along its sides, by `life` percent a frame (0: as much as undoes an accelerator).
+// `tmp` is 1 while it acts.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/force/Force.h"
+
+namespace {
+
+Step UpdateDecelerator(Simulation&, Self self)
+{
+    const int percent = std::clamp(self->life, 0, 100);
+    return ScaleVelocities(self, self->life == 0 ? 0.9090909f : 1 - float(percent) * 0.01f);
+}
+
+} // namespace
 
 Element_DCEL::Element_DCEL()
 {
@@ -29,4 +43,7 @@ Element_DCEL::Element_DCEL()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateDecelerator;
+    Graphics = GlowWhileScaling;
 }

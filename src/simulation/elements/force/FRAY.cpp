@@ -1,4 +1,22 @@
+// Force emitter: while a spark touches it, pushes the particles on the opposite side when it is hot, and pulls them
+// when it is cold.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/force/Force.h"
+
+namespace {
+
+Step UpdateForceRay(Simulation&, Self self)
+{
+    constexpr int Range = 11;
+    for (const Neighbour spark : self.Neighbours<1>())
+        if (spark.type == QX_SPRK)
+            for (int distance = 1; distance <= Range; distance++)
+                PushByTemperature(*self, DistantMatterOrEnergy(self, -spark.dx * distance, -spark.dy * distance));
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_FRAY::Element_FRAY()
 {
@@ -29,4 +47,6 @@ Element_FRAY::Element_FRAY()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateForceRay;
 }

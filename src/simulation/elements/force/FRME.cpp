@@ -1,4 +1,18 @@
+// Frame: a line of it across a piston's tip moves as one piece. With `tmp` 0 it is sticky, and drags back what it
+// touches.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Looks DrawFrame(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    if (part.tmp)
+        look.AddColour(30, 30, 30);
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_FRME::Element_FRME()
 {
@@ -29,4 +43,6 @@ Element_FRME::Element_FRME()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Graphics = DrawFrame;
 }

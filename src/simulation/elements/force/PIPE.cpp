@@ -1,4 +1,7 @@
+// Pipe: carries particles to wherever its brick border was first opened. Its fields are described in Pipe.h.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/force/Pipe.h"
 
 Element_PIPE::Element_PIPE()
 {
@@ -33,4 +36,7 @@ Element_PIPE::Element_PIPE()
 
     HighPressure = 10;
     HighPressureTransition = QX_BRMT;
+
+    Update = UpdatePipe;
+    Graphics = DrawPipe;
 }

@@ -1,3 +1,5 @@
+// Solid paste: what PSTE is while under pressure.
+
 #include "simulation/elements/Elements.h"
 
 Element_PSTS::Element_PSTS()

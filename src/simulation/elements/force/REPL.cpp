@@ -1,4 +1,24 @@
+// Repeller: drives away random particles near it when it is hot, and draws them in when it is cold.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/force/Force.h"
+
+namespace {
+
+Step UpdateRepeller(Simulation& sim, Self self)
+{
+    constexpr int Range = 10;
+    constexpr int Attempts = 11;
+    for (int attempt = 0; attempt < Attempts; attempt++) {
+        const int dx = sim.rng.Between(-Range, Range);
+        const int dy = sim.rng.Between(-Range, Range);
+        if (dx || dy)
+            PushByTemperature(*self, DistantMatterOrEnergy(self, dx, dy));
+    }
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_REPL::Element_REPL()
 {
@@ -29,4 +49,6 @@ Element_REPL::Element_REPL()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateRepeller;
 }

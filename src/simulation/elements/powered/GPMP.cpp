@@ -1,4 +1,38 @@
+// Gravity pump: while it is on, acts as a mass of a fifth of its temperature in Celsius. `life` is the state of
+// Power.h.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/powered/Power.h"
+
+namespace {
+
+float MassAt(float kelvin)
+{
+    constexpr float Heaviest = 51.2f;
+    if (kelvin >= HottestPump)
+        return Heaviest;
+    if (kelvin <= ColdestPump)
+        return -Heaviest;
+    return float((kelvin - 273.15) * double(0.2f));
+}
+
+Step UpdateGravityPump(Simulation& sim, Self self)
+{
+    if (PushPower(self, QX_GPMP)) {
+        self->temp = ClampFloat(self->temp, ColdestPump, HottestPump);
+        self.In(sim.gravityMass) = MassAt(self->temp);
+    }
+    return Step::Continue;
+}
+
+Looks DrawGravityPump(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    const int glow = PowerLevel(part) * 19;
+    look.AddColour(0, glow, glow);
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_GPMP::Element_GPMP()
 {
@@ -29,4 +63,7 @@ Element_GPMP::Element_GPMP()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateGravityPump;
+    Graphics = DrawGravityPump;
 }

@@ -1,4 +1,23 @@
+// Heat switch: the particle pass lets it conduct heat only while it is on. `life` is the state of Power.h.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/powered/Power.h"
+
+namespace {
+
+Step UpdateHeatSwitch(Simulation&, Self self)
+{
+    PushPower(self, QX_HSWC);
+    return Step::Continue;
+}
+
+Looks DrawHeatSwitch(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    look.colR += PowerLevel(part) * 19;
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_HSWC::Element_HSWC()
 {
@@ -29,4 +48,7 @@ Element_HSWC::Element_HSWC()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateHeatSwitch;
+    Graphics = DrawHeatSwitch;
 }

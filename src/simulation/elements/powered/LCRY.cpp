@@ -1,4 +1,59 @@
+// Liquid crystal: a display pixel that PSCN lights and NSCN darkens, together with all that it touches. `tmp` is a
+// CrystalState; `life` is the brightness, 0 to 10, and `tmp2` the copy of it that is drawn.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/powered/Power.h"
+
+namespace {
+
+constexpr int FullBrightness = 10;
+constexpr int FadePerFrame = 2;
+
+Step UpdateCrystal(Simulation&, Self self)
+{
+    const int state = self->tmp;
+    switch (state) {
+    case CrystalDark:
+    case CrystalLit: break;
+    case CrystalDischarging:
+        if (self->life <= 0)
+            self->tmp = CrystalDark;
+        else
+            self->tmp2 = self->life = std::max(self->life - FadePerFrame, 0);
+        break;
+    case CrystalCharging:
+        if (self->life >= FullBrightness)
+            self->tmp = CrystalLit;
+        else
+            self->tmp2 = self->life = std::min(self->life + FadePerFrame, FullBrightness);
+        break;
+    default: return Step::Continue;
+    }
+
+    const bool on = state == CrystalCharging || state == CrystalLit;
+    for (const Neighbour neighbour : self.Neighbours<1>())
+        if (neighbour.type == QX_LCRY && neighbour->tmp == (on ? CrystalDark : CrystalLit))
+            neighbour->tmp = on ? CrystalCharging : CrystalDischarging;
+    return Step::Continue;
+}
+
+/// It applies its decoration itself, as the colour in which it lights up.
+Looks DrawCrystal(GraphicsContext& context, Particle& part, ParticleLook& look)
+{
+    const int brightness = std::min(part.tmp2, FullBrightness);
+    if (context.decorationsEnabled && part.dcolour >> 24) {
+        look.SetColour(part.dcolour);
+        if (const int dimming = FullBrightness - brightness)
+            look.SetColour(look.colR / dimming, look.colG / dimming, look.colB / dimming);
+    } else {
+        const int grey = 80 + brightness * 10;
+        look.SetColour(grey, grey, grey);
+    }
+    look.pixelMode |= NO_DECO;
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_LCRY::Element_LCRY()
 {
@@ -32,4 +87,7 @@ Element_LCRY::Element_LCRY()
 
     HighTemperature = 1273;
     HighTemperatureTransition = QX_BGLA;
+
+    Update = UpdateCrystal;
+    Graphics = DrawCrystal;
 }

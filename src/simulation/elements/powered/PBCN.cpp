@@ -1,4 +1,37 @@
+// Powered breakable clone: as PCLN, but pressure breaks it loose. `tmp2` is then the frames until it vanishes.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/powered/Power.h"
+#include "simulation/elements/special/Cloning.h"
+
+namespace {
+
+Step UpdatePoweredBreakableClone(Simulation& sim, Self self)
+{
+    if (self->tmp2 == 0 && self.Pressure() > ClonerBreakingPressure)
+        self->tmp2 = BrokenClonerLife(sim);
+    if (self->tmp2 != 0) {
+        DriftLoose(sim, self);
+        if (--self->tmp2 == 0) {
+            self.Kill();
+            return Step::End;
+        }
+    }
+
+    LearnUnlessWiring(sim, self);
+    if (PushPower(self, QX_PBCN))
+        ClonePowered(sim, self);
+    return Step::Continue;
+}
+
+Looks DrawPoweredBreakableClone(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    const int glow = PowerLevel(part) * 10;
+    look.AddColour(glow, glow / 2, 0);
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_PBCN::Element_PBCN()
 {
@@ -29,4 +62,7 @@ Element_PBCN::Element_PBCN()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdatePoweredBreakableClone;
+    Graphics = DrawPoweredBreakableClone;
 }

@@ -1,4 +1,29 @@
+// Powered clone: copies what it first touched, while it is on. `life` is the state of Power.h; `ctype` and `tmp` are as
+// in Cloning.h.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/powered/Power.h"
+#include "simulation/elements/special/Cloning.h"
+
+namespace {
+
+Step UpdatePoweredClone(Simulation& sim, Self self)
+{
+    PullPower(self, QX_PCLN);
+    LearnUnlessWiring(sim, self);
+    if (self->life == PowerOn)
+        ClonePowered(sim, self);
+    return Step::Continue;
+}
+
+Looks DrawPoweredClone(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    const int glow = PowerLevel(part) * 10;
+    look.AddColour(glow, glow, 0);
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_PCLN::Element_PCLN()
 {
@@ -29,4 +54,7 @@ Element_PCLN::Element_PCLN()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdatePoweredClone;
+    Graphics = DrawPoweredClone;
 }

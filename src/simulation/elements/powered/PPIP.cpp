@@ -1,4 +1,7 @@
+// Powered pipe: a pipe that sparks on PSCN start, on NSCN stop and on INST reverse. Its fields are described in Pipe.h.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/force/Pipe.h"
 
 Element_PPIP::Element_PPIP()
 {
@@ -29,4 +32,7 @@ Element_PPIP::Element_PPIP()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdatePipe;
+    Graphics = DrawPipe;
 }

@@ -1,4 +1,38 @@
+// Pump: while it is on, draws the air pressure around it towards its temperature in Celsius. `life` is the state of
+// Power.h.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/Reach.h"
+#include "simulation/elements/powered/Power.h"
+
+namespace {
+
+void PumpCell(Simulation& sim, Self self, int dx, int dy)
+{
+    if (!InInnerField(self.x + dx, self.y + dy) || self.y + dy == CELL)
+        return;
+    float& pressure = sim.PressureAt(self.x + dx * CELL, self.y + dy * CELL);
+    pressure = float(pressure + (self->temp - 273.15 - pressure) * double(0.1f));
+}
+
+Step UpdatePump(Simulation& sim, Self self)
+{
+    if (PushPower(self, QX_PUMP)) {
+        self->temp = ClampFloat(self->temp, ColdestPump, HottestPump);
+        PumpCell(sim, self, 0, 0);
+        for (const auto [dx, dy] : sideDirections)
+            PumpCell(sim, self, dx, dy);
+    }
+    return Step::Continue;
+}
+
+Looks DrawPump(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    look.colB += PowerLevel(part) * 19;
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_PUMP::Element_PUMP()
 {
@@ -29,4 +63,7 @@ Element_PUMP::Element_PUMP()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdatePump;
+    Graphics = DrawPump;
 }

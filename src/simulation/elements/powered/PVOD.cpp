@@ -1,4 +1,24 @@
+// Powered void: while it is on, the move rules let it swallow what runs into it. `life` is the state of Power.h. A
+// `ctype` limits it to that element, or with bit 0 of `tmp` to all others.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/powered/Power.h"
+
+namespace {
+
+Step UpdatePoweredVoid(Simulation&, Self self)
+{
+    PullPower(self, QX_PVOD);
+    return Step::Continue;
+}
+
+Looks DrawPoweredVoid(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    look.colR += PowerLevel(part) * 16;
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_PVOD::Element_PVOD()
 {
@@ -29,4 +49,7 @@ Element_PVOD::Element_PVOD()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdatePoweredVoid;
+    Graphics = DrawPoweredVoid;
 }

@@ -1,4 +1,19 @@
+// Detector: sparks the conductors around it while a particle of type `ctype` is within `tmp2` pixels. For LIFE, `tmp`
+// is the variant looked for (0: any). `life` is 1 in the frame after a find.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/sensors/Sensor.h"
+
+namespace {
+
+Step UpdateDetector(Simulation&, Self self)
+{
+    return UpdateRangeSensor(self, [&](const Neighbour& found) {
+        return found.type == self->ctype && (found.type != QX_LIFE || self->tmp == 0 || self->tmp == found->ctype);
+    });
+}
+
+} // namespace
 
 Element_DTEC::Element_DTEC()
 {
@@ -29,4 +44,6 @@ Element_DTEC::Element_DTEC()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateDetector;
 }

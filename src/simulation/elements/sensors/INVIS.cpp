@@ -1,4 +1,26 @@
+// Invisible: a solid that the move rules open while the air pressure is high or low. `tmp` is 1 while it is open.
+
 #include "simulation/elements/Elements.h"
+
+namespace {
+
+Step UpdateInvisible(Simulation&, Self self)
+{
+    self->tmp = std::fabs(self.Pressure()) > 4;
+    return Step::Continue;
+}
+
+Looks DrawInvisible(GraphicsContext&, Particle& part, ParticleLook& look)
+{
+    if (part.tmp) {
+        look.colA = 100;
+        look.SetColour(15, 0, 150);
+        look.pixelMode = PMODE_BLEND;
+    }
+    return Looks::PerParticle;
+}
+
+} // namespace
 
 Element_INVIS::Element_INVIS()
 {
@@ -29,4 +51,7 @@ Element_INVIS::Element_INVIS()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateInvisible;
+    Graphics = DrawInvisible;
 }

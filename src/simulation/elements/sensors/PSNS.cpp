@@ -1,4 +1,18 @@
+// Pressure sensor: sparks the conductors around it while the air pressure is above its temperature in Celsius.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/sensors/Sensor.h"
+
+namespace {
+
+Step UpdatePressureSensor(Simulation&, Self self)
+{
+    if (self.Pressure() > self->temp - 273.15f)
+        FireSensor(self);
+    return Step::Continue;
+}
+
+} // namespace
 
 Element_PSNS::Element_PSNS()
 {
@@ -29,4 +43,6 @@ Element_PSNS::Element_PSNS()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdatePressureSensor;
 }

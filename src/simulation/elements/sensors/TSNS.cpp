@@ -1,4 +1,19 @@
+// Temperature sensor: sparks the conductors around it while anything hotter than itself, other than METL, is within
+// `tmp2` pixels. `life` is 1 in the frame after a find.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/sensors/Sensor.h"
+
+namespace {
+
+Step UpdateTemperatureSensor(Simulation&, Self self)
+{
+    return UpdateRangeSensor(self, [&](const Neighbour& found) {
+        return found.type != QX_METL && found.type != QX_TSNS && found->temp > self->temp;
+    });
+}
+
+} // namespace
 
 Element_TSNS::Element_TSNS()
 {
@@ -29,4 +44,6 @@ Element_TSNS::Element_TSNS()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateTemperatureSensor;
 }

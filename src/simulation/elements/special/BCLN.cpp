@@ -1,4 +1,20 @@
+// Breakable clone: as CLNE, but pressure breaks it loose. `life` is then the frames until it vanishes.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/special/Cloning.h"
+
+namespace {
+
+Step UpdateBreakableClone(Simulation& sim, Self self)
+{
+    if (self->life == 0 && self.Pressure() > ClonerBreakingPressure)
+        self->life = BrokenClonerLife(sim);
+    if (self->life != 0)
+        DriftLoose(sim, self);
+    return UpdateClone(sim, self);
+}
+
+} // namespace
 
 Element_BCLN::Element_BCLN()
 {
@@ -29,4 +45,6 @@ Element_BCLN::Element_BCLN()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateBreakableClone;
 }

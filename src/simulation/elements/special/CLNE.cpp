@@ -1,4 +1,7 @@
+// Clone: copies what it first touched, for ever. `ctype` and `tmp` are as in Cloning.h.
+
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/special/Cloning.h"
 
 Element_CLNE::Element_CLNE()
 {
@@ -29,4 +32,6 @@ Element_CLNE::Element_CLNE()
     Gravity = 0;
     Diffusion = 0;
     HotAir = 0;
+
+    Update = UpdateClone;
 }
