@@ -22,16 +22,16 @@ TEST_F(Electronics, WhichConductorPassesToWhich)
         int sender, receiver, frames;
         float kelvin = R_TEMP;
     } cases[] = {
-        {QX_PSCN, QX_NSCN, 1},          {QX_NSCN, QX_PSCN, Never},      {QX_METL, QX_INWR, Never},
-        {QX_INWR, QX_METL, Never},      {QX_INWR, QX_INWR, 1},          {QX_INWR, QX_PSCN, 1},
-        {QX_NSCN, QX_INWR, 1},          {QX_PSCN, QX_INST, 1},          {QX_METL, QX_INST, Never},
-        {QX_INST, QX_INST, Never},      {QX_INST, QX_NSCN, 1},          {QX_INST, QX_PSCN, Never},
-        {QX_PSCN, QX_NTCT, Never},      {QX_PSCN, QX_NTCT, 1, 400},     {QX_PSCN, QX_PTCT, 1},
-        {QX_PSCN, QX_PTCT, Never, 400}, {QX_NSCN, QX_NTCT, 1},          {QX_NTCT, QX_PSCN, 1},
-        {QX_NTCT, QX_NSCN, Never},      {QX_NTCT, QX_NSCN, 1, 400},     {QX_PTCT, QX_NSCN, Never, 400},
-        {QX_METL, QX_PTCT, Never},      {QX_PTCT, QX_METL, Never},      {QX_SWCH, QX_METL, 1},
-        {QX_SWCH, QX_NSCN, Never},      {QX_ETRD, QX_METL, 1},          {QX_ETRD, QX_IRON, Never},
-        {QX_METL, QX_QRTZ, Never},      {QX_METL, QX_QRTZ, 1, 100},     {QX_IRON, QX_QRTZ, Never, 100},
+        {QX_PSCN, QX_NSCN, 1},          {QX_NSCN, QX_PSCN, Never},  {QX_METL, QX_INWR, Never},
+        {QX_INWR, QX_METL, Never},      {QX_INWR, QX_INWR, 1},      {QX_INWR, QX_PSCN, 1},
+        {QX_NSCN, QX_INWR, 1},          {QX_PSCN, QX_INST, 1},      {QX_METL, QX_INST, Never},
+        {QX_INST, QX_INST, Never},      {QX_INST, QX_NSCN, 1},      {QX_INST, QX_PSCN, Never},
+        {QX_PSCN, QX_NTCT, Never},      {QX_PSCN, QX_NTCT, 1, 400}, {QX_PSCN, QX_PTCT, 1},
+        {QX_PSCN, QX_PTCT, Never, 400}, {QX_NSCN, QX_NTCT, 1},      {QX_NTCT, QX_PSCN, 1},
+        {QX_NTCT, QX_NSCN, Never},      {QX_NTCT, QX_NSCN, 1, 400}, {QX_PTCT, QX_NSCN, Never, 400},
+        {QX_METL, QX_PTCT, Never},      {QX_PTCT, QX_METL, Never},  {QX_SWCH, QX_METL, 1},
+        {QX_SWCH, QX_NSCN, Never},      {QX_ETRD, QX_METL, 1},      {QX_ETRD, QX_IRON, Never},
+        {QX_METL, QX_QRTZ, Never},      {QX_METL, QX_QRTZ, 1, 100}, {QX_IRON, QX_QRTZ, Never, 100},
         {QX_METL, QX_WATR, 2},          {QX_METL, QX_WOOD, Never},
     };
     for (const auto& row : cases) {

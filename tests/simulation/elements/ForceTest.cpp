@@ -187,7 +187,7 @@ TEST_F(Forces, AcceleratorsScaleWhatIsAtTheirSides)
     const struct {
         int type, life;
         float speed;
-    } cases[] = {{QX_ACEL, 0, 11},  {QX_ACEL, 50, 15},  {QX_ACEL, 5000, 110},
+    } cases[] = {{QX_ACEL, 0, 11},  {QX_ACEL, 50, 15},     {QX_ACEL, 5000, 110},
                  {QX_ACEL, -5, 10}, {QX_DCEL, 0, 9.0909f}, {QX_DCEL, 200, 0}};
     Particle& beside = Put(101, 100, QX_PHOT);
     Particle& diagonal = Put(101, 101, QX_DUST);

@@ -138,8 +138,7 @@ bool Connects(Self spark, int sender, const Neighbour& receiver)
     case QX_INST: return type == QX_NSCN;
     case QX_NTCT:
     case QX_PTCT: return type == QX_PSCN || (type == QX_NSCN && IsOpen(sender, spark->temp));
-    case QX_ETRD:
-        return IsAnyOf(type, QX_METL, QX_BMTL, QX_BRMT, QX_RBDM, QX_LRBD, QX_PSCN, QX_NSCN);
+    case QX_ETRD: return IsAnyOf(type, QX_METL, QX_BMTL, QX_BRMT, QX_RBDM, QX_LRBD, QX_PSCN, QX_NSCN);
     default: return Accepts(receiver, sender);
     }
 }

@@ -30,7 +30,8 @@ bool CarriesCurrent(const Particle& part)
 /// Of what carries current, the parts that are more than plain wire.
 bool IsDelicate(const Particle& part)
 {
-    return IsAnyOf(part.type, QX_SWCH, QX_WIRE) || IsAnyOf(part.ctype, QX_PSCN, QX_NSCN, QX_PTCT, QX_NTCT, QX_INST, QX_SWCH);
+    return IsAnyOf(part.type, QX_SWCH, QX_WIRE) ||
+           IsAnyOf(part.ctype, QX_PSCN, QX_NSCN, QX_PTCT, QX_NTCT, QX_INST, QX_SWCH);
 }
 
 void DamageDelicate(Random& rng, const ParticleRef& part)

@@ -47,7 +47,8 @@ inline void PutSpark(const ParticleRef& part, int conductor, int life = NewSpark
 /// How batteries and sensors drive a neighbour: any idle conductor but water, semiconductors and insulated wire.
 inline void DriveConductor(Self source, const Neighbour& neighbour)
 {
-    if (IsIdleConductor(neighbour) && !IsAnyOf(neighbour.type, QX_WATR, QX_SLTW, QX_NTCT, QX_PTCT, QX_INWR) && !Insulated(source, neighbour))
+    if (IsIdleConductor(neighbour) && !IsAnyOf(neighbour.type, QX_WATR, QX_SLTW, QX_NTCT, QX_PTCT, QX_INWR) &&
+        !Insulated(source, neighbour))
         PutSpark(neighbour, neighbour.type);
 }
 

@@ -1,7 +1,7 @@
 // Pipe: carries particles to wherever its brick border was first opened. Its fields are described in Pipe.h.
 
-#include "simulation/elements/Elements.h"
 #include "simulation/elements/force/Pipe.h"
+#include "simulation/elements/Elements.h"
 
 Element_PIPE::Element_PIPE()
 {

@@ -5,9 +5,9 @@
 // (0: 255), and `ctype` an element that it cannot move.
 
 #include "simulation/elements/Elements.h"
+#include "simulation/elements/Reactions.h"
 #include "simulation/elements/electronics/Sparks.h"
 #include "simulation/elements/force/PistonStroke.h"
-#include "simulation/elements/Reactions.h"
 
 namespace {
 

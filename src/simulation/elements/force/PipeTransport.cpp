@@ -2,8 +2,8 @@
 
 #include "simulation/elements/Cargo.h"
 #include "simulation/elements/Reach.h"
-#include "simulation/elements/force/Pipe.h"
 #include "simulation/elements/Wavelengths.h"
+#include "simulation/elements/force/Pipe.h"
 
 namespace {
 

@@ -7,10 +7,9 @@ class PistonStroke {
 public:
     /// `direction` points out of the piston. It moves at most `maxStack` particles in a line, and none of type
     /// `blocker`.
-    PistonStroke(Simulation& sim, Direction direction, int maxStack, int blocker, bool retracting) :
-        sim(sim), direction(direction), maxStack(maxStack), blocker(blocker), retracting(retracting)
-    {
-    }
+    PistonStroke(Simulation& sim, Direction direction, int maxStack, int blocker, bool retracting)
+        : sim(sim), direction(direction), maxStack(maxStack), blocker(blocker), retracting(retracting)
+    {}
 
     /// Moves what stands at (x, y), just beyond the arm's tip, by up to `amount` pixels, and returns by how many.
     /// A retraction also removes that much of the arm.

@@ -3,8 +3,8 @@
 
 #include "simulation/elements/Elements.h"
 #include "simulation/elements/Reach.h"
-#include "simulation/elements/special/Portal.h"
 #include "simulation/elements/Reactions.h"
+#include "simulation/elements/special/Portal.h"
 
 namespace {
 
