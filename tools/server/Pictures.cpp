@@ -14,7 +14,7 @@ Bytes MakeThumbnail(const Bytes& saveData)
     constexpr int Reduction = 3;
     FlushDenormalsToZero();
     GameSave save(saveData);
-    PixelBuffer picture = SaveRenderer::Ref().Render(save).value();
+    PixelBuffer picture = SaveRenderer::Instance().Render(save).value();
     picture.Resize(XRES / Reduction, YRES / Reduction, true, true);
     return EncodeQXi(picture).value();
 }

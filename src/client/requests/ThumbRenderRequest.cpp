@@ -11,7 +11,7 @@ ThumbRenderRequest::~ThumbRenderRequest() = default;
 
 bool ThumbRenderRequest::Process(ImageCache&)
 {
-    result = SaveRenderer::Ref().Render(*save, decorations, fire);
+    result = SaveRenderer::Instance().Render(*save, decorations, fire);
     save.reset();
     if (result)
         result->Resize(width, height, true, true);
