@@ -2,13 +2,9 @@
 #include "render/LookResolver.h"
 #include "render/ParticleShapes.h"
 #include "render/Renderer.h"
+#include "simulation/ElementTraits.h"
 
 namespace {
-
-constexpr bool IsFigure(int type)
-{
-    return type == QX_STKM || type == QX_STKM2 || type == QX_FIGH;
-}
 
 /// A particle that shows in this frame.
 struct Visible {

@@ -17,7 +17,7 @@ public:
     void Start();
     /// Ends the worker, if it runs. Zeroes the grids.
     void Stop();
-    bool Enabled() const { return enabled; }
+    bool Enabled() const { return worker != nullptr; }
 
     /// Once a frame: takes the worker's field if it has one ready, hands it the last frame's masses, and clears them.
     void Exchange();
@@ -41,5 +41,4 @@ private:
 
     const CellGrid<unsigned char>& wallMap;
     std::unique_ptr<GravityWorker> worker;
-    bool enabled = false;
 };

@@ -293,7 +293,6 @@ private:
     void ProcessParticles();
     void UpdateLightningCounter();
     void CollapseOverfullPixels();
-    void GrowPatternElements();
     void LatchWireworld();
     void LatchPipeRequests();
     void StepWireless();
@@ -317,6 +316,7 @@ private:
 
     // InitialValues.cpp
     bool SetInitialValues(int i, int placement, int variant);
+    void ShadePowder(Particle& part);
     bool SetUpPlayer(FigureState& figure, int i, int spawnPoint);
     bool SetUpFighter(int i);
 

@@ -10,6 +10,7 @@
 /// The content of a field at one moment, for undo. Settings, counters and what can be rebuilt are not part of it.
 struct Snapshot {
     CellGrid<float> airPressure, airVelocityX, airVelocityY, airHeat;
+    CellGrid<unsigned char> airBlockMap, heatBlockMap;
     std::vector<Particle> particles; ///< by slot, up to the last one in use
     PortalStore portalParticles;
     std::array<WirelessChannel, ChannelCount> wireless;

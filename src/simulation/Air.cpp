@@ -1,0 +1,211 @@
+// Finite differences on a staggered grid: a cell's velocity is that across its right and its lower side.
+
+#include "simulation/Air.h"
+
+#include "simulation/Simulation.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int LastX = XCELLS - 1, LastY = YCELLS - 1;
+
+/// The normalised Gaussian exp(-2 r^2), row by row.
+constexpr float Corner = 0.011343737f, Side = 0.08381951f, Centre = 0.61934704f;
+constexpr float kernel[3][3] = {{Corner, Side, Corner}, {Side, Centre, Side}, {Corner, Side, Corner}};
+
+/// Blurs three grids at one cell. A neighbour that is blocked, or not strictly between 0 and the given end, counts
+/// with the cell's own value.
+std::array<float, 3> Smoothed(const std::array<const CellGrid<float>*, 3>& grids, const CellGrid<unsigned char>& blocked,
+                              int x, int y, int endX, int endY)
+{
+    std::array<float, 3> sums{};
+    for (int dy = -1; dy <= 1; dy++)
+        for (int dx = -1; dx <= 1; dx++) {
+            const bool open = x + dx > 0 && x + dx < endX && y + dy > 0 && y + dy < endY && !blocked[y + dy][x + dx];
+            const int fromX = open ? x + dx : x, fromY = open ? y + dy : y;
+            for (int g = 0; g < 3; g++)
+                sums[g] += kernel[dy + 1][dx + 1] * (*grids[g])[fromY][fromX];
+        }
+    return sums;
+}
+
+/// The point from which the wind brings air to a cell.
+struct Upwind {
+    int x, y;                   ///< the upper left of the four cells around it
+    float fractionX, fractionY; ///< how far it lies towards the other three
+
+    /// Nothing when the point lies too near the edge.
+    static std::optional<Upwind> Of(int cellX, int cellY, float windX, float windY)
+    {
+        const float fromX = float(cellX) - windX * 0.7f, fromY = float(cellY) - windY * 0.7f;
+        if (!(fromX >= 2 && fromX < XCELLS - 3 && fromY >= 2 && fromY < YCELLS - 3))
+            return std::nullopt;
+        const int x = int(fromX), y = int(fromY);
+        return Upwind{x, y, fromX - float(x), fromY - float(y)};
+    }
+
+    /// Mixes what the wind brings into a cell's own value. valueAt(x, y) reads the grid.
+    template <typename ValueAt>
+    float Advect(float own, ValueAt valueAt) const
+    {
+        const float restX = 1 - fractionX, restY = 1 - fractionY;
+        const float brought = valueAt(x, y) * (restX * restY) + valueAt(x + 1, y) * (fractionX * restY) +
+                              valueAt(x, y + 1) * (restX * fractionY) + valueAt(x + 1, y + 1) * (fractionX * fractionY);
+        return own * 0.7f + 0.3f * brought;
+    }
+};
+
+/// NaN becomes 0, or one bad particle would spoil the air of the whole field for good.
+float Limited(float value)
+{
+    return value == value ? ClampFloat(value, -MaxPressure, MaxPressure) : 0;
+}
+
+} // namespace
+
+void Air::UpdateAir()
+{
+    if (airMode == AIR_NO_UPDATE)
+        return;
+    DampEdges();
+    StopAtWalls();
+    StepPressure();
+    StepVelocity();
+    SmoothAndAdvect();
+}
+
+/// Lets waves run out at the border instead of bouncing back.
+void Air::DampEdges()
+{
+    constexpr float PressureKept = 0.8f, VelocityKept = 0.9f;
+    for (int y = 0; y < YCELLS; y++) {
+        for (const int x : {0, 1, 2, LastX - 1, LastX})
+            pressure[y][x] *= PressureKept;
+        for (auto* row : {&velocityX[y], &velocityY[y]}) {
+            for (const int x : {0, 1})
+                (*row)[x] = (*row)[x + 1] * VelocityKept;
+            for (const int x : {LastX - 1, LastX})
+                (*row)[x] = (*row)[x - 1] * VelocityKept;
+        }
+    }
+    for (int x = 0; x < XCELLS; x++) {
+        for (const int y : {0, 1, 2, LastY - 1, LastY})
+            pressure[y][x] *= PressureKept;
+        for (auto* grid : {&velocityX, &velocityY}) {
+            for (const int y : {0, 1})
+                (*grid)[y][x] = (*grid)[y + 1][x] * VelocityKept;
+            for (const int y : {LastY - 1, LastY})
+                (*grid)[y][x] = (*grid)[y - 1][x] * VelocityKept;
+        }
+    }
+}
+
+void Air::StopAtWalls()
+{
+    for (int y = 1; y < YCELLS; y++)
+        for (int x = 1; x < XCELLS; x++)
+            if (airBlockMap[y][x])
+                velocityX[y][x] = velocityX[y][x - 1] = velocityY[y][x] = velocityY[y - 1][x] = 0;
+}
+
+/// Air that flows in raises the pressure.
+void Air::StepPressure()
+{
+    for (int y = 1; y < YCELLS; y++)
+        for (int x = 1; x < XCELLS; x++) {
+            const float inflow = (velocityX[y][x - 1] - velocityX[y][x]) + (velocityY[y - 1][x] - velocityY[y][x]);
+            pressure[y][x] = pressure[y][x] * 0.9999f + 0.3f * inflow;
+        }
+}
+
+/// Air speeds up towards lower pressure.
+void Air::StepVelocity()
+{
+    for (int y = 0; y < LastY; y++)
+        for (int x = 0; x < LastX; x++) {
+            const float windX = velocityX[y][x] * 0.999f + 0.4f * (pressure[y][x] - pressure[y][x + 1]);
+            const float windY = velocityY[y][x] * 0.999f + 0.4f * (pressure[y][x] - pressure[y + 1][x]);
+            velocityX[y][x] = airBlockMap[y][x] | airBlockMap[y][x + 1] ? 0 : windX;
+            velocityY[y][x] = airBlockMap[y][x] | airBlockMap[y + 1][x] ? 0 : windY;
+        }
+}
+
+/// Also applies the fans, the limits and the air mode.
+void Air::SmoothAndAdvect()
+{
+    const bool keepPressure = airMode != AIR_PRESSURE_OFF && airMode != AIR_OFF;
+    const bool keepVelocity = airMode != AIR_VELOCITY_OFF && airMode != AIR_OFF;
+    for (int y = 0; y < YCELLS; y++)
+        for (int x = 0; x < XCELLS; x++) {
+            auto [windX, windY, smoothPressure] = Smoothed({&velocityX, &velocityY, &pressure}, airBlockMap, x, y, LastX, LastY);
+            if (const auto upwind = Upwind::Of(x, y, windX, windY)) {
+                windX = upwind->Advect(windX, [this](int fromX, int fromY) { return velocityX[fromY][fromX]; });
+                windY = upwind->Advect(windY, [this](int fromX, int fromY) { return velocityY[fromY][fromX]; });
+            }
+            if (simulation.wallMap[y][x] == WL_FAN) {
+                windX += simulation.fanVelocityX[y][x];
+                windY += simulation.fanVelocityY[y][x];
+            }
+            nextVelocityX[y][x] = keepVelocity ? Limited(windX) : 0;
+            nextVelocityY[y][x] = keepVelocity ? Limited(windY) : 0;
+            nextPressure[y][x] = keepPressure ? Limited(smoothPressure) : 0;
+        }
+    velocityX = nextVelocityX;
+    velocityY = nextVelocityY;
+    pressure = nextPressure;
+}
+
+void Air::UpdateAirHeat()
+{
+    constexpr float LiftPerKelvin = 0.0002f;
+    const bool warmAirRises = simulation.gravityMode != GRAVITY_OFF && simulation.gravityMode != GRAVITY_RADIAL;
+
+    ResetBorderHeat();
+    for (int y = 0; y < YCELLS; y++)
+        for (int x = 0; x < XCELLS; x++) {
+            const auto smooth = Smoothed({&ambientHeat, &velocityX, &velocityY}, heatBlockMap, x, y, LastX - 1, LastY - 1);
+            float heat = smooth[0];
+            if (const auto upwind = Upwind::Of(x, y, smooth[1], smooth[2]))
+                heat = upwind->Advect(heat, [&](int fromX, int fromY) {
+                    return heatBlockMap[fromY][fromX] ? smooth[0] : ambientHeat[fromY][fromX];
+                });
+            nextAmbientHeat[y][x] = heat;
+
+            // Written straight into the live grid: the cells still to come feel it in this same step.
+            if (warmAirRises && y > 0 && !heatBlockMap[y - 1][x])
+                if (const float warmerAbove = ambientHeat[y - 1][x] - ambientHeat[y][x]; warmerAbove > 0)
+                    velocityY[y][x] -= warmerAbove * LiftPerKelvin;
+        }
+    ambientHeat = nextAmbientHeat;
+}
+
+void Air::ResetBorderHeat()
+{
+    for (auto& row : ambientHeat)
+        for (const int x : {0, 1, LastX - 2, LastX - 1, LastX})
+            row[x] = ambientAirTemp;
+    for (const int y : {0, 1, LastY - 2, LastY - 1, LastY})
+        ambientHeat[y].fill(ambientAirTemp);
+}
+
+void Air::Clear()
+{
+    Zero(velocityX);
+    Zero(velocityY);
+    Zero(pressure);
+}
+
+void Air::ResetAmbientHeat()
+{
+    for (auto& row : ambientHeat)
+        row.fill(ambientAirTemp);
+}
+
+void Air::Invert()
+{
+    for (auto* grid : {&pressure, &velocityX, &velocityY})
+        for (auto& row : *grid)
+            for (float& value : row)
+                value = -value;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// What the core, the elements and the renderer all need to know about particular elements.
+
+#include "simulation/ElementIds.h"
+
+/// The `life` of a new spark. It passes nothing on until that has been counted down once.
+constexpr int NewSparkLife = 4;
+
+constexpr int NewPhotonLife = 680;
+
+/// The `life` of a switch or a powered material that is on.
+constexpr int PowerOn = 10;
+
+/// The `life` of a new stick figure.
+constexpr int FullHealth = 100;
+
+/// INVS lets everything through while the pressure is further from 0 than this.
+constexpr float InvisibleOpensAt = 4;
+
+constexpr bool IsFigure(int type)
+{
+    return type == QX_STKM || type == QX_STKM2 || type == QX_FIGH;
+}
+
+constexpr bool IsCloner(int type)
+{
+    return type == QX_CLNE || type == QX_PCLN || type == QX_BCLN || type == QX_PBCN;
+}

@@ -1,0 +1,92 @@
+#include "simulation/LifeStepper.h"
+
+#include "simulation/Simulation.h"
+
+namespace {
+
+constexpr int Left = CELL, Right = XRES - CELL - 1;
+constexpr int Top = CELL, Bottom = YRES - CELL - 1;
+
+} // namespace
+
+void LifeStepper::StepLifeRules()
+{
+    NoteLiveCells();
+    WrapEdges();
+
+    for (int y = Top; y <= Bottom; y++)
+        for (int x = Left; x <= Right; x++) {
+            const MapCell cell = sim.pmap[y][x];
+            if (cell && cell.Type() != QX_LIFE)
+                continue;
+            const int live = LiveCellsAround(x, y);
+            if (!cell) {
+                if (live)
+                    ConsiderBirth(x, y, live);
+                continue;
+            }
+
+            Particle& part = sim.parts[cell.Index()];
+            const LifeRule& rule = lifeTypes[part.ctype].rule;
+            if (live && part.tmp == rule.AliveState() && !rule.Survives(live - 1))
+                part.tmp--;
+            if (part.tmp <= 0)
+                sim.KillPart(cell.Index());
+        }
+}
+
+/// Also fades the dying cells, which count for nobody, and removes those of no known variant.
+void LifeStepper::NoteLiveCells()
+{
+    for (int y = Top; y <= Bottom; y++)
+        for (int x = Left; x <= Right; x++) {
+            lifeMap[y][x] = 0;
+            const MapCell cell = sim.pmap[y][x];
+            if (cell.Type() != QX_LIFE)
+                continue;
+            Particle& part = sim.parts[cell.Index()];
+            if (!IsLifeType(part.ctype))
+                sim.KillPart(cell.Index());
+            else if (part.tmp == lifeTypes[part.ctype].rule.AliveState())
+                lifeMap[y][x] = part.ctype + 1;
+            else
+                part.tmp--;
+        }
+}
+
+void LifeStepper::WrapEdges()
+{
+    for (int y = Top; y <= Bottom; y++) {
+        lifeMap[y][Left - 1] = lifeMap[y][Right];
+        lifeMap[y][Right + 1] = lifeMap[y][Left];
+    }
+    lifeMap[Top - 1] = lifeMap[Bottom];
+    lifeMap[Bottom + 1] = lifeMap[Top];
+}
+
+/// In the block of 3 x 3, so a live cell counts itself.
+int LifeStepper::LiveCellsAround(int x, int y) const
+{
+    int live = 0;
+    for (int dy = -1; dy <= 1; dy++)
+        live += (lifeMap[y + dy][x - 1] != 0) + (lifeMap[y + dy][x] != 0) + (lifeMap[y + dy][x + 1] != 0);
+    return live;
+}
+
+/// A variant is born when its rule says so and it makes up at least half of the neighbours; the lowest one wins.
+void LifeStepper::ConsiderBirth(int x, int y, int neighbours)
+{
+    std::array<unsigned char, 9> block;
+    for (int row = 0; row < 3; row++)
+        std::copy_n(&lifeMap[y - 1 + row][x - 1], 3, &block[3 * row]);
+
+    int born = LifeTypeCount;
+    for (const int entry : block) {
+        const int variant = entry - 1;
+        if (entry && variant < born && lifeTypes[variant].rule.Born(neighbours) &&
+            2 * std::count(block.begin(), block.end(), entry) >= neighbours)
+            born = variant;
+    }
+    if (IsLifeType(born))
+        sim.CreatePart(PlaceNormally, x, y, WithVariant(QX_LIFE, born));
+}

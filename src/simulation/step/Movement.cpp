@@ -1,0 +1,163 @@
+// Moving by the velocity, and what solids, gases and powders do when something is in the way.
+
+#include "simulation/step/ParticleStep.h"
+
+#include <cmath>
+
+namespace {
+
+/// A fast particle looks for obstacles at intervals of this many pixels, and so can tunnel through thinner ones.
+constexpr int Stride = 2;
+
+} // namespace
+
+void ParticleStep::MoveByVelocity()
+{
+    if (part.vx == 0 && part.vy == 0)
+        return;
+    FindTarget();
+    const bool stagnant = part.flags & FLAG_STAGNANT;
+    part.flags &= ~FLAG_STAGNANT;
+
+    if (IsFigure(type))
+        MoveFigure();
+    else if (element().Has(TYPE_ENERGY))
+        MoveEnergy(stagnant);
+    else if (element().Falldown == FALL_NONE)
+        MoveRigid();
+    else
+        MoveGranular(stagnant);
+}
+
+void ParticleStep::FindTarget()
+{
+    const Position destination = Position::At(part.x + part.vx, part.y + part.vy);
+    float remaining = std::max(std::abs(part.vx), std::abs(part.vy));
+    if (remaining < Stride) {
+        target = destination;
+        clear = {part.x, part.y, x, y};
+        return;
+    }
+
+    const float dx = Stride * part.vx / remaining, dy = Stride * part.vy / remaining;
+    target = {part.x, part.y, x, y};
+    for (;;) {
+        remaining -= Stride;
+        if (remaining <= 0) {
+            target = destination;
+            break;
+        }
+        target = Position::At(target.x + dx, target.y + dy);
+        if (IsObstacle(target.pixelX, target.pixelY))
+            break;
+        if (sim.WallAt(target.pixelX, target.pixelY) == WL_DETECTOR)
+            sim.ElectrifyWalls(target.pixelX / CELL, target.pixelY / CELL);
+    }
+    clear = Position::At(target.x - dx, target.y - dy);
+}
+
+bool ParticleStep::IsObstacle(int atX, int atY) const
+{
+    if (!InInnerField(atX, atY) || sim.pmap[atY][atX])
+        return true;
+    const int wall = sim.WallAt(atX, atY);
+    return wall && (wall == WL_ABSORB || sim.MoveKindAt(type, atX, atY) == Move::Blocked);
+}
+
+/// Nothing stops a figure's body: it is the legs that stand on things.
+void ParticleStep::MoveFigure()
+{
+    part.x += part.vx;
+    part.y += part.vy;
+    const int toX = part.PixelX(), toY = part.PixelY();
+    if (toX == x && toY == y)
+        return;
+    sim.Unmap(i, x, y);
+    if (InInnerField(toX, toY))
+        sim.pmap[toY][toX] = {i, type};
+    else
+        sim.KillPart(i);
+}
+
+/// Solids and gases bounce: they try the move mirrored in x, then mirrored in y.
+void ParticleStep::MoveRigid()
+{
+    if (MoveTo(target.x, target.y) != Moved::No || !Alive())
+        return;
+    const int toX = std::clamp(target.pixelX, x - Stride, x + Stride);
+    const int toY = std::clamp(target.pixelY, y - Stride, y + Stride);
+    if (MoveTo(0.25f + float(2 * x - toX), 0.25f + float(toY)) != Moved::No)
+        part.vx *= element().Collision;
+    else if (MoveTo(0.25f + float(toX), 0.25f + float(2 * y - toY)) != Moved::No)
+        part.vy *= element().Collision;
+    else
+        Collide();
+}
+
+/// Powders and liquids try the whole move, then each half of it, then the diagonals; liquids then flow.
+void ParticleStep::MoveGranular(bool stagnant)
+{
+    const bool liquid = element().Falldown == FALL_LIQUID;
+    if (sim.waterEqualisation && liquid && sim.rng.Chance(2, 400) && LevelLiquid())
+        return;
+    if (MoveTo(target.x, target.y) != Moved::No || !Alive())
+        return;
+
+    const bool slid = (target.pixelX != x && MoveTo(target.x, clear.y) != Moved::No) ||
+                      (target.pixelY != y && MoveTo(clear.x, target.y) != Moved::No);
+    if (!slid) {
+        const int side = sim.rng.Below(2) * 2 - 1;
+        if (!SlideDiagonally(side) && !(liquid && Flow(side, stagnant)))
+            SettleAtClearPosition();
+    }
+    Collide();
+}
+
+/// Tries 45 degrees off the velocity: first to the given side, then to the other.
+bool ParticleStep::SlideDiagonally(int side)
+{
+    constexpr float Creep = 0.01f;
+    const bool buried = clear.pixelX == x && clear.pixelY == y && !otherNeighbours && !emptyNeighbours;
+    if (buried || !(std::abs(part.vx) > Creep || std::abs(part.vy) > Creep))
+        return false;
+
+    const auto sign = float(side);
+    float dx = part.vx - part.vy * sign, dy = part.vy + part.vx * sign;
+    const float longer = std::max(std::abs(dx), std::abs(dy));
+    dx /= longer;
+    dy /= longer;
+    return MoveTo(clear.x + dx, clear.y + dy) != Moved::No || MoveTo(clear.x + dy * sign, clear.y - dx * sign) != Moved::No;
+}
+
+void ParticleStep::SettleAtClearPosition()
+{
+    if ((clear.pixelX == x && clear.pixelY == y) || MoveTo(clear.x, clear.y) == Moved::No)
+        part.flags |= FLAG_STAGNANT;
+}
+
+void ParticleStep::Collide()
+{
+    part.vx *= element().Collision;
+    part.vy *= element().Collision;
+}
+
+ParticleStep::Moved ParticleStep::MoveTo(int fromX, int fromY, float toX, float toY)
+{
+    const int pixelX = ToPixel(toX), pixelY = ToPixel(toY);
+    const bool samePixel = pixelX == fromX && pixelY == fromY;
+    if (!Alive() || (!samePixel && InField(pixelX, pixelY) && !TryMove(fromX, fromY, pixelX, pixelY)))
+        return Moved::No;
+
+    part.x = toX;
+    part.y = toY;
+    if (samePixel)
+        return Moved::Yes;
+    sim.Unmap(i, fromX, fromY);
+    if (!InInnerField(pixelX, pixelY)) {
+        sim.KillPart(i);
+        return Moved::Out;
+    }
+    if (Alive())
+        (sim.ElementOf(part.type).Has(TYPE_ENERGY) ? sim.photons : sim.pmap)[pixelY][pixelX] = {i, part.type};
+    return Moved::Yes;
+}
