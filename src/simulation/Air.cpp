@@ -16,8 +16,8 @@ constexpr float kernel[3][3] = {{Corner, Side, Corner}, {Side, Centre, Side}, {C
 
 /// Blurs three grids at one cell. A neighbour that is blocked, or not strictly between 0 and the given end, counts
 /// with the cell's own value.
-std::array<float, 3> Smoothed(const std::array<const CellGrid<float>*, 3>& grids, const CellGrid<unsigned char>& blocked,
-                              int x, int y, int endX, int endY)
+std::array<float, 3> Smoothed(const std::array<const CellGrid<float>*, 3>& grids,
+                              const CellGrid<unsigned char>& blocked, int x, int y, int endX, int endY)
 {
     std::array<float, 3> sums{};
     for (int dy = -1; dy <= 1; dy++)
@@ -138,7 +138,8 @@ void Air::SmoothAndAdvect()
     const bool keepVelocity = airMode != AIR_VELOCITY_OFF && airMode != AIR_OFF;
     for (int y = 0; y < YCELLS; y++)
         for (int x = 0; x < XCELLS; x++) {
-            auto [windX, windY, smoothPressure] = Smoothed({&velocityX, &velocityY, &pressure}, airBlockMap, x, y, LastX, LastY);
+            auto [windX, windY, smoothPressure] =
+                Smoothed({&velocityX, &velocityY, &pressure}, airBlockMap, x, y, LastX, LastY);
             if (const auto upwind = Upwind::Of(x, y, windX, windY)) {
                 windX = upwind->Advect(windX, [this](int fromX, int fromY) { return velocityX[fromY][fromX]; });
                 windY = upwind->Advect(windY, [this](int fromX, int fromY) { return velocityY[fromY][fromX]; });
@@ -164,7 +165,8 @@ void Air::UpdateAirHeat()
     ResetBorderHeat();
     for (int y = 0; y < YCELLS; y++)
         for (int x = 0; x < XCELLS; x++) {
-            const auto smooth = Smoothed({&ambientHeat, &velocityX, &velocityY}, heatBlockMap, x, y, LastX - 1, LastY - 1);
+            const auto smooth =
+                Smoothed({&ambientHeat, &velocityX, &velocityY}, heatBlockMap, x, y, LastX - 1, LastY - 1);
             float heat = smooth[0];
             if (const auto upwind = Upwind::Of(x, y, smooth[1], smooth[2]))
                 heat = upwind->Advect(heat, [&](int fromX, int fromY) {

@@ -1,7 +1,7 @@
 // Making, changing and removing particles, with the maps, the free list and the figures kept in step.
 
-#include "simulation/Shapes.h"
 #include "simulation/ElementTraits.h"
+#include "simulation/Shapes.h"
 #include "simulation/Simulation.h"
 #include "simulation/Soap.h"
 

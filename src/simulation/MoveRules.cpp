@@ -104,7 +104,7 @@ void Simulation::BuildMoveRules()
 /// The rare part of MoveKindAt: what the occupant's state and the wall make of the table's rule.
 Move Simulation::ResolveMove(Move rule, int type, int x, int y) const
 {
-    constexpr int ClearCrystal = 5;    // the `life` above which liquid crystal lets light through
+    constexpr int ClearCrystal = 5; // the `life` above which liquid crystal lets light through
 
     const int cellX = x / CELL, cellY = y / CELL;
     const Particle& occupant = parts[pmap[y][x].Index()];

@@ -12,7 +12,9 @@ using Editing = FieldTest;
 
 TEST_F(Editing, TheElementTableIsInTheOrderOfItsIds)
 {
-    const std::pair<const char*, int> cases[] = {{"watr", QX_WATR}, {"C-4", QX_PLEX}, {"VACU", QX_VACU}, {"BHOL", QX_NBHL}, {"PSNS", QX_PSNS}, {"BRAN", -1}, {"", -1}};
+    const std::pair<const char*, int> cases[] = {{"watr", QX_WATR}, {"C-4", QX_PLEX},  {"VACU", QX_VACU},
+                                                 {"BHOL", QX_NBHL}, {"PSNS", QX_PSNS}, {"BRAN", -1},
+                                                 {"", -1}};
     for (const auto& [name, id] : cases)
         EXPECT_EQ(sim.ElementIdByName(name), id) << name;
     EXPECT_FALSE(sim.elements[QX_BUILTIN_COUNT].Enabled);
@@ -49,7 +51,9 @@ TEST_F(Editing, DrawingOverAParticleTeachesIt)
     struct Case {
         int occupant, drawn, ctype;
     };
-    const Case cases[] = {{QX_CLNE, QX_WATR, QX_WATR}, {QX_CLNE, QX_STKM, 0}, {QX_PCLN, QX_PSCN, 0}, {QX_STOR, QX_METL, 0}, {QX_DTEC, QX_METL, QX_METL}, {QX_PSTN, QX_FRME, 0}, {QX_METL, QX_SPRK, QX_METL}};
+    const Case cases[] = {{QX_CLNE, QX_WATR, QX_WATR}, {QX_CLNE, QX_STKM, 0},       {QX_PCLN, QX_PSCN, 0},
+                          {QX_STOR, QX_METL, 0},       {QX_DTEC, QX_METL, QX_METL}, {QX_PSTN, QX_FRME, 0},
+                          {QX_METL, QX_SPRK, QX_METL}};
     int x = 100;
     for (const auto& [occupant, drawn, ctype] : cases) {
         const Particle& part = Put(++x, 100, occupant);
@@ -159,7 +163,9 @@ TEST_F(Editing, SignsShowValuesAndCaptions)
 {
     Put(100, 100, QX_WOOD);
     sim.PressureAt(100, 100) = 1.5f;
-    const std::pair<const char*, const char*> cases[] = {{"{p}", "Pressure: 1.50"}, {"{t}", "Temp: 22.00"}, {" {p}", " {p}"}, {"{c:123|abc}", "abc"}, {"{|:|a}b}", "a"}, {"{c:12a|abc}", "{c:12a|abc}"}};
+    const std::pair<const char*, const char*> cases[] = {{"{p}", "Pressure: 1.50"}, {"{t}", "Temp: 22.00"},
+                                                         {" {p}", " {p}"},          {"{c:123|abc}", "abc"},
+                                                         {"{|:|a}b}", "a"},         {"{c:12a|abc}", "{c:12a|abc}"}};
     for (const auto& [text, shown] : cases)
         EXPECT_EQ(Sign(text, 100, 100, Sign::Left).GetDisplayText(sim), shown);
 }

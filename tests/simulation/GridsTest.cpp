@@ -38,7 +38,11 @@ TEST_F(Grids, AirModesAndLimits)
     Run();
     EXPECT_EQ(sim.airVelocityX[50][50], 1);
 
-    const std::pair<int, std::pair<bool, bool>> cases[] = {{AIR_ON, {true, true}}, {AIR_PRESSURE_OFF, {false, true}}, {AIR_VELOCITY_OFF, {true, false}}, {AIR_OFF, {false, false}}, {99, {true, true}}};
+    const std::pair<int, std::pair<bool, bool>> cases[] = {{AIR_ON, {true, true}},
+                                                           {AIR_PRESSURE_OFF, {false, true}},
+                                                           {AIR_VELOCITY_OFF, {true, false}},
+                                                           {AIR_OFF, {false, false}},
+                                                           {99, {true, true}}};
     for (const auto& [mode, kept] : cases) {
         sim.air.airMode = mode;
         sim.PressureAt(100, 100) = 1e9;

@@ -11,7 +11,8 @@ bool ParticleStep::Flow(int side, bool stagnant)
     // In pixels. Deep inside a resting body there is little to find.
     const int reach = stagnant && !otherNeighbours ? 10 : 30;
 
-    const bool plainGravity = !sim.gravity.Enabled() && sim.gravityMode != GRAVITY_OFF && sim.gravityMode != GRAVITY_RADIAL;
+    const bool plainGravity =
+        !sim.gravity.Enabled() && sim.gravityMode != GRAVITY_OFF && sim.gravityMode != GRAVITY_RADIAL;
     if (plainGravity && part.vy > std::abs(part.vx))
         SpreadLevel(side, type == QX_GEL ? ToInt(0.2f * float(part.tmp) + 5) : reach);
     else if (std::abs(gravity.x * part.vx + gravity.y * part.vy) > std::abs(gravity.y * part.vx - gravity.x * part.vy))
@@ -58,7 +59,8 @@ void ParticleStep::SinkAfterSpreading(int reach)
     const int atX = part.PixelX(), atY = part.PixelY(), step = part.vy > 0 ? 1 : -1;
     const int first = std::max(atY - reach, 0), end = std::min(atY + reach, YRES);
     for (int toY = atY + step; toY >= first && toY < end; toY += step)
-        if ((!IsOwnBody(atX, toY) && MoveTo(atX, atY, float(atX), float(toY)) != Moved::No) || !CanFlowThrough(atX, toY))
+        if ((!IsOwnBody(atX, toY) && MoveTo(atX, atY, float(atX), float(toY)) != Moved::No) ||
+            !CanFlowThrough(atX, toY))
             break;
 }
 
@@ -67,7 +69,8 @@ bool ParticleStep::DownAt(int atX, int atY, Vector2D& down) const
 {
     if (!InField(atX, atY))
         return false;
-    down = VectorAdd(FallAt(atX, atY), {sim.gravity.fieldX[atY / CELL][atX / CELL], sim.gravity.fieldY[atY / CELL][atX / CELL]});
+    down = VectorAdd(FallAt(atX, atY),
+                     {sim.gravity.fieldX[atY / CELL][atX / CELL], sim.gravity.fieldY[atY / CELL][atX / CELL]});
     const float larger = std::max(std::abs(down.x), std::abs(down.y));
     if (larger < 0.0001f)
         return false;
@@ -112,7 +115,8 @@ void ParticleStep::SinkAlongGravity(Position from, int reach)
             break;
         if (IsOwnBody(at.pixelX, at.pixelY))
             continue;
-        if (MoveTo(from.pixelX, from.pixelY, at.x, at.y) != Moved::No || sim.WallAt(at.pixelX, at.pixelY) != WL_STREAMLINE)
+        if (MoveTo(from.pixelX, from.pixelY, at.x, at.y) != Moved::No ||
+            sim.WallAt(at.pixelX, at.pixelY) != WL_STREAMLINE)
             break;
     }
 }
@@ -126,7 +130,9 @@ bool ParticleStep::LevelLiquid()
         return false;
 
     const unsigned unvisited = part.flags & FLAG_LEVEL_MARK;
-    const auto isLiquid = [&](int atX, int atY) { return sim.elements[sim.pmap[atY][atX].Type()].Falldown == FALL_LIQUID && sim.pmap[atY][atX]; };
+    const auto isLiquid = [&](int atX, int atY) {
+        return sim.elements[sim.pmap[atY][atX].Type()].Falldown == FALL_LIQUID && sim.pmap[atY][atX];
+    };
     const auto flagsAt = [&](int atX, int atY) -> unsigned& { return sim.parts[sim.pmap[atY][atX].Index()].flags; };
 
     bool moved = false;

@@ -126,7 +126,8 @@ bool ParticleStep::SlideDiagonally(int side)
     const float longer = std::max(std::abs(dx), std::abs(dy));
     dx /= longer;
     dy /= longer;
-    return MoveTo(clear.x + dx, clear.y + dy) != Moved::No || MoveTo(clear.x + dy * sign, clear.y - dx * sign) != Moved::No;
+    return MoveTo(clear.x + dx, clear.y + dy) != Moved::No ||
+           MoveTo(clear.x + dy * sign, clear.y - dx * sign) != Moved::No;
 }
 
 void ParticleStep::SettleAtClearPosition()

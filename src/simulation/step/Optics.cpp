@@ -188,6 +188,13 @@ void ParticleStep::EmitPhoton(Vector2D position, Vector2D velocity, int spectrum
     const int slot = sim.AllocateSlot();
     if (slot < 0)
         return;
-    sim.parts[slot] = {.type = QX_PHOT, .life = NewPhotonLife, .ctype = spectrum, .x = position.x, .y = position.y, .vx = velocity.x, .vy = velocity.y, .temp = kelvin};
+    sim.parts[slot] = {.type = QX_PHOT,
+                       .life = NewPhotonLife,
+                       .ctype = spectrum,
+                       .x = position.x,
+                       .y = position.y,
+                       .vx = velocity.x,
+                       .vy = velocity.y,
+                       .temp = kelvin};
     sim.photons[ToPixel(position.y)][ToPixel(position.x)] = {slot, QX_PHOT};
 }

@@ -46,9 +46,13 @@ bool ParticleStep::ChangeStateByTemperature(float kelvin)
     const Element& own = element();
 
     // Pressure raises the boiling point, and the point of condensing with it.
-    const auto turnsInto = [&](int state, int target) { return IsElementId(target) && sim.elements[target].State == state; };
-    const bool boils = (own.State == ST_LIQUID && turnsInto(ST_GAS, own.HighTemperatureTransition)) || type == QX_SLTW || type == QX_LNTG;
-    const bool condenses = (own.State == ST_GAS && turnsInto(ST_LIQUID, own.LowTemperatureTransition)) || type == QX_WTRV;
+    const auto turnsInto = [&](int state, int target) {
+        return IsElementId(target) && sim.elements[target].State == state;
+    };
+    const bool boils = (own.State == ST_LIQUID && turnsInto(ST_GAS, own.HighTemperatureTransition)) ||
+                       type == QX_SLTW || type == QX_LNTG;
+    const bool condenses =
+        (own.State == ST_GAS && turnsInto(ST_LIQUID, own.LowTemperatureTransition)) || type == QX_WTRV;
     const float underPressure = kelvin - 2 * InCell(sim.air.pressure);
     const float forHeating = boils ? underPressure : kelvin, forCooling = condenses ? underPressure : kelvin;
 
@@ -111,11 +115,13 @@ int ParticleStep::CooledLavaTarget(float kelvin)
         return kelvin < PlainLavaFreezingPoint ? QX_STNE : NoTransition;
 
     const Element& solid = sim.elements[source];
-    const float freezingPoint = solid.HighTemperatureTransition == QX_LAVA ? solid.HighTemperature : PlainLavaFreezingPoint;
-    const bool molten = source == QX_TUNG ? kelvin > TungstenMeltingPoint
-                                          : kelvin >= freezingPoint ||
-                                                (source == QX_THRM && kelvin >= sim.elements[QX_BMTL].HighTemperature) ||
-                                                ((source == QX_VIBR || source == QX_BVBR) && kelvin >= 273.15f);
+    const float freezingPoint =
+        solid.HighTemperatureTransition == QX_LAVA ? solid.HighTemperature : PlainLavaFreezingPoint;
+    const bool molten = source == QX_TUNG
+                            ? kelvin > TungstenMeltingPoint
+                            : kelvin >= freezingPoint ||
+                                  (source == QX_THRM && kelvin >= sim.elements[QX_BMTL].HighTemperature) ||
+                                  ((source == QX_VIBR || source == QX_BVBR) && kelvin >= 273.15f);
     if (molten)
         return NoTransition;
 

@@ -37,22 +37,34 @@ struct Tool_Cool : SimTool {
 
 struct Tool_Air : SimTool {
     Tool_Air() : SimTool("DEFAULT_TOOL_AIR", "AIR", 0xFFFFFF, "Air, creates airflow and pressure.") {}
-    void Apply(Simulation& sim, Particle*, int x, int y, float strength) const override { Inflate(sim, x, y, strength); }
+    void Apply(Simulation& sim, Particle*, int x, int y, float strength) const override
+    {
+        Inflate(sim, x, y, strength);
+    }
 };
 
 struct Tool_Vac : SimTool {
     Tool_Vac() : SimTool("DEFAULT_TOOL_VAC", "VAC", 0x303030, "Vacuum, reduces air pressure.") {}
-    void Apply(Simulation& sim, Particle*, int x, int y, float strength) const override { Inflate(sim, x, y, -strength); }
+    void Apply(Simulation& sim, Particle*, int x, int y, float strength) const override
+    {
+        Inflate(sim, x, y, -strength);
+    }
 };
 
 struct Tool_PGrv : SimTool {
     Tool_PGrv() : SimTool("DEFAULT_TOOL_PGRV", "PGRV", 0xCCCCFF, "Creates a short-lasting gravity well.") {}
-    void Apply(Simulation& sim, Particle*, int x, int y, float strength) const override { PlaceMass(sim, x, y, strength); }
+    void Apply(Simulation& sim, Particle*, int x, int y, float strength) const override
+    {
+        PlaceMass(sim, x, y, strength);
+    }
 };
 
 struct Tool_NGrv : SimTool {
     Tool_NGrv() : SimTool("DEFAULT_TOOL_NGRV", "NGRV", 0xAACCFF, "Creates a short-lasting negative gravity well.") {}
-    void Apply(Simulation& sim, Particle*, int x, int y, float strength) const override { PlaceMass(sim, x, y, -strength); }
+    void Apply(Simulation& sim, Particle*, int x, int y, float strength) const override
+    {
+        PlaceMass(sim, x, y, -strength);
+    }
 };
 
 } // namespace
