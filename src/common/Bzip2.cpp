@@ -44,7 +44,10 @@ Bzip2Result Bzip2Decompress(ByteView packed, std::size_t maxSize)
     stream.next_in = AsInput(packed);
     stream.avail_in = unsigned(packed.size());
 
+    // Enough for any honest save to arrive without being moved; pages that stay untouched cost nothing.
+    constexpr std::size_t LargestReservation = 8 << 20;
     Bytes data;
+    data.reserve(std::min(maxSize, LargestReservation));
     for (;;) {
         char block[1 << 16];
         stream.next_out = block;

@@ -55,6 +55,8 @@ unsigned Describe(const Particle& part)
 template <typename Coder, typename Part>
 void CodeOptionalFields(Coder& coder, Part& part, unsigned descriptor)
 {
+    if (!(descriptor & ~WideTemperature)) // most particles at rest
+        return;
     const auto has = [descriptor](unsigned bits) { return (descriptor & bits) == bits; };
     if (has(HasLife))
         coder.Bits(part.life, 0);

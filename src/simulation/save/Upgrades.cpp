@@ -1,6 +1,7 @@
 #include "simulation/save/Upgrades.h"
 
 #include "simulation/ColourRamps.h"
+#include "simulation/elements/explosives/Embers.h"
 
 #include <algorithm>
 
@@ -29,23 +30,20 @@ WallId WallFromStoredNumber(int stored)
 
 void UpgradeEmber(Particle& part, int version)
 {
-    // An ember's `tmp`
-    constexpr int Plain = 0, Coloured = 1;
-
     if (version > 80)
         return;
     if (part.type == QX_DUST && part.life > 0) {
         part.type = QX_EMBR;
         part.ctype |= part.tmp << 8 | part.tmp2 << 16;
-        part.tmp = Coloured;
+        part.tmp = EMBER_COLOURED;
     } else if (part.type == QX_FIRW && part.tmp >= 2) {
         part.type = QX_EMBR;
         part.ctype = int(fireworkColours[std::clamp(part.tmp - 4, 0, ColourRampLength - 1)]);
-        part.tmp = Coloured;
+        part.tmp = EMBER_COLOURED;
     } else if (part.type == QX_BOMB && part.tmp != 0) {
         part.type = QX_EMBR;
         part.ctype = 0;
         if (part.tmp == 1)
-            part.tmp = Plain;
+            part.tmp = EMBER_PLAIN;
     }
 }
