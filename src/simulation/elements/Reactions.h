@@ -60,12 +60,14 @@ inline bool IsIdleConductor(Neighbour neighbour)
     return neighbour.element().Has(PROP_CONDUCTS) && neighbour->life == 0;
 }
 
-/// Makes a fresh spark of a conductor, without the heat that a spark usually brings.
-inline void Electrify(Neighbour conductor)
+/// How many particles' worth a liquid that shrinks in the cold packs into one. A draw rounds the fraction.
+inline int PackingAt(Simulation& sim, float temperature)
 {
-    conductor->ctype = conductor.type;
-    conductor.Become(QX_SPRK);
-    conductor->life = 4;
+    constexpr int AtAbsoluteZero = 10000;
+    const float kelvin = temperature > 0 ? temperature : 0;
+    const int divisor = ToInt(kelvin) + 1;
+    const bool roundUp = sim.rng.Chance(AtAbsoluteZero % divisor, divisor);
+    return ToInt(AtAbsoluteZero / (kelvin + 1) - 1) + roundUp;
 }
 
 /// Moves half of the difference from the larger amount to the smaller, or all of a difference of 1.

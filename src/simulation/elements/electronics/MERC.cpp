@@ -6,16 +6,6 @@
 
 namespace {
 
-/// 10000 / (kelvin + 1) - 1, with the fraction settled by a draw.
-int Capacity(Simulation& sim, float temperature)
-{
-    constexpr int Compression = 10000;
-    const float kelvin = temperature > 0 ? temperature : 0;
-    const int divisor = ToInt(kelvin) + 1;
-    const bool roundUp = sim.rng.Next() % divisor < Compression % divisor;
-    return ToInt(Compression / (kelvin + 1) - 1) + roundUp;
-}
-
 void Contract(Simulation& sim, Self self, int capacity)
 {
     for (const Neighbour other : self.Neighbours<1>()) {
@@ -50,7 +40,7 @@ void Share(Simulation& sim, Self self)
 
 Step UpdateMercury(Simulation& sim, Self self)
 {
-    const int capacity = Capacity(sim, self->temp);
+    const int capacity = PackingAt(sim, self->temp);
     if (self->tmp < capacity)
         Contract(sim, self, capacity);
     else if (self->tmp > capacity)

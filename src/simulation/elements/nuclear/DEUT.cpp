@@ -6,15 +6,10 @@
 
 namespace {
 
-/// The `life` that the particle tends to. A draw rounds the fraction.
+/// The `life` that the particle tends to.
 int Capacity(Simulation& sim, Self self)
 {
-    constexpr int AtAbsoluteZero = 10000;
-    const float kelvin = std::max(self->temp, MIN_TEMP);
-    const int divisor = ToInt(kelvin) + 1;
-    int capacity = ToInt(AtAbsoluteZero / (kelvin + 1) - 1);
-    if (sim.rng.Chance(AtAbsoluteZero % divisor, divisor))
-        capacity++;
+    const int capacity = PackingAt(sim, self->temp);
     const float gravity = std::fabs(self.In(sim.gravityFieldY)) + std::fabs(self.In(sim.gravityFieldX));
     return ToInt(float(capacity) * (5 - 8 / (gravity + 2)));
 }

@@ -1,6 +1,7 @@
 #include "simulation/elements/nuclear/Vibranium.h"
 
 #include "simulation/elements/Reactions.h"
+#include "simulation/elements/electronics/Sparks.h"
 
 #include <cmath>
 
@@ -55,7 +56,7 @@ void Leak(Simulation& sim, Self self)
         const int draw = sim.rng.Next();
         const Neighbour target = self.At(draw % 3 - 1, (draw >> 2) % 3 - 1);
         if (target && target.type != QX_BREC && IsIdleConductor(target))
-            Electrify(target);
+            PutSpark(target, target.type);
     }
     if (self->life < ShedsHeatBelow) {
         const Neighbour target = RandomPixelInReach(sim, self);
