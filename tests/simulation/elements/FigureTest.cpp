@@ -25,19 +25,22 @@ protected:
     }
 };
 
-TEST_F(Figures, StandsWalksBothWaysAndJumps)
+TEST_F(Figures, WalksBrisklyEitherWay)
+{
+    Particle& first = Stand(290);
+    Particle& second = Stand(310, QX_STKM2);
+    sim.player.control = CONTROL_LEFT;
+    sim.player2.control = CONTROL_RIGHT;
+    Run(80);
+    EXPECT_LT(first.x, 290 - 80);
+    EXPECT_GT(second.x, 310 + 80);
+}
+
+TEST_F(Figures, StandsStillAndJumps)
 {
     Particle& body = Stand(300);
-    EXPECT_NEAR(body.x, 300, 5);
+    EXPECT_NEAR(body.x, 300, 1);
     EXPECT_NEAR(body.y, Ground - 12, 3);
-
-    sim.player.control = CONTROL_LEFT;
-    Run(150);
-    EXPECT_LT(body.x, 260);
-    const float turningPoint = body.x;
-    sim.player.control = CONTROL_RIGHT;
-    Run(150);
-    EXPECT_GT(body.x, turningPoint + 40);
 
     sim.player.control = CONTROL_UP;
     EXPECT_GT(RunUntil(60, [&] { return body.y < Ground - 20; }), 0);

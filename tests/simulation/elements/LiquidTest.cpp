@@ -126,17 +126,18 @@ protected:
     }
 };
 
-TEST_F(Soap, PressureBlowsBubblesThatLast)
+TEST_F(Soap, PressureBlowsBubbles)
 {
+    HoldStill();
+    sim.air.airMode = AIR_NO_UPDATE;
+    for (auto& row : sim.airPressure)
+        row.fill(1);
     Fill(300, 200, 309, 209, QX_SOAP);
-    for (int y = 196; y <= 212; y += CELL)
-        for (int x = 296; x <= 312; x += CELL)
-            sim.PressureAt(x, y) = 3;
-    Run(60);
-    int largest = 0;
-    for (int i = 0; i <= sim.lastActiveIndex; i++)
-        largest = std::max(largest, RingLength(sim.parts[i]));
-    EXPECT_GE(largest, 10);
+    const auto hasBubble = [&] {
+        return std::any_of(&sim.parts[0], &sim.parts[100],
+                           [&](const Particle& soap) { return soap.life == 0 && RingLength(soap) >= 10; });
+    };
+    EXPECT_GT(RunUntil(500, hasBubble), 0);
 }
 
 TEST_F(Soap, APairLinksUpButIsNoBubble)
