@@ -18,7 +18,7 @@ public:
     {}
 
     /// For the particle in slot `index`, whose type is an element ID. All channels end up within 0 to 255.
-    [[gnu::always_inline]] ParticleLook Resolve(int index, int type) const
+    ParticleLook Resolve(int index, int type) const
     {
         const Particle& part = ren.sim->parts[index];
         const Element& element = ren.sim->elements[type];
@@ -48,7 +48,7 @@ private:
     /// Hot metals glow from this many kelvin below their melting point.
     static constexpr float GlowRange = 800;
 
-    ParticleLook AskElement(int index, int type) const
+    [[gnu::noinline]] ParticleLook AskElement(int index, int type) const
     {
         const Element& element = ren.sim->elements[type];
         ParticleLook look = ParticleLook::Flat(element.Colour);

@@ -43,7 +43,7 @@ bool IsImpostor(const Visible& particle)
     return particle.Has(PSPEC_STICKMAN) && !IsFigure(particle.type);
 }
 
-[[gnu::always_inline]] inline void FeedFire(FireLight& fire, const Visible& particle)
+void FeedFire(FireLight& fire, const Visible& particle)
 {
     const ParticleLook& look = particle.look;
     if (!look.fireA || IsImpostor(particle))
@@ -197,7 +197,7 @@ private:
 
 } // namespace
 
-void Renderer::DrawParticles()
+[[gnu::flatten]] void Renderer::DrawParticles()
 {
     ParticlePainter painter(*this, vid);
     ForEachVisible(*this, [&](const Visible& particle) {
@@ -206,7 +206,7 @@ void Renderer::DrawParticles()
     });
 }
 
-void Renderer::WarmUpFire(int frames)
+[[gnu::flatten]] void Renderer::WarmUpFire(int frames)
 {
     for (int frame = 0; frame < frames; frame++) {
         ForEachVisible(*this, [&](const Visible& particle) { FeedFire(fire, particle); });

@@ -1,11 +1,9 @@
 // Draws every glyph and icon of the font, and some sentences, into a PNG file.
 
-#include "common/Files.h"
+#include "PictureProgram.h"
 #include "common/Text.h"
 #include "graphics/Graphics.h"
-#include "graphics/ImageFiles.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -107,13 +105,5 @@ PixelBuffer DrawSheet()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fputs("Usage: specimen <file.png>\n", stderr);
-        return 2;
-    }
-    const std::optional<Bytes> file = EncodePNG(DrawSheet());
-    if (!file || !WriteWholeFile(argv[1], *file)) {
-        std::fprintf(stderr, "Could not write %s\n", argv[1]);
-        return 1;
-    }
+    return RunPictureProgram(argc, argv, DrawSheet);
 }
