@@ -39,10 +39,10 @@ TEST_F(Layers, WallPatterns)
         bool powered;
         const char* picture;
     } cases[] = {
-        {WL_FAN, false, "C.C. .... .C.C ...."},     {WL_LIQUID, false, "C.C. .... C.C. ...."},
-        {WL_WALL, true, "CCCC CCCC CCCC CCCC"},     {WL_GRAVITY, false, "CGDD DCGD DDCG GDDC"},
-        {WL_EWALL, false, "CCCC C.C. CCCC C.C."},   {WL_EWALL, true, ".... .C.C .... .C.C"},
-        {WL_EHOLE, false, "C.C. .... C.C. ...."},   {WL_EHOLE, true, ".C.C CCCC .C.C CCCC"},
+        {WL_FAN, false, "C.C. .... .C.C ...."},       {WL_LIQUID, false, "C.C. .... C.C. ...."},
+        {WL_WALL, true, "CCCC CCCC CCCC CCCC"},       {WL_GRAVITY, false, "CGDD DCGD DDCG GDDC"},
+        {WL_EWALL, false, "CCCC C.C. CCCC C.C."},     {WL_EWALL, true, ".... .C.C .... .C.C"},
+        {WL_EHOLE, false, "C.C. .... C.C. ...."},     {WL_EHOLE, true, ".C.C CCCC .C.C CCCC"},
         {WL_CONDUCTIVE, true, "CMCM MMMM CMCM MMMM"}, {WL_FLOOD_MARK, true, ".... .... .... ...."},
     };
     ren.SetRenderModes({RENDER_BASC});
@@ -52,7 +52,8 @@ TEST_F(Layers, WallPatterns)
         sim.electricityMap[2][3] = test.powered;
         ren.ClearAccumulation();
         Draw();
-        EXPECT_EQ(Picture(12, 8, 4, 4, {{type.colour, 'C'}, {0xAA9900, 'G'}, {0x202020, 'D'}, {0x808080, 'M'}}), test.picture);
+        EXPECT_EQ(Picture(12, 8, 4, 4, {{type.colour, 'C'}, {0xAA9900, 'G'}, {0x202020, 'D'}, {0x808080, 'M'}}),
+                  test.picture);
         EXPECT_EQ(ren.fire.At(3, 2), test.powered ? type.glowColour : 0);
     }
 }
@@ -156,7 +157,8 @@ TEST_F(Layers, LensingSplitsColoursAndAddsToTheScreen)
     sim.gravity.fieldX[0][0] = 1e30f;
     ren.SetDisplayModes({DISPLAY_WARP});
     Draw();
-    EXPECT_EQ(Picture(100, 100, 10, 1, {{0xC08040, '#'}, {0xC00000, 'r'}, {0x008000, 'g'}, {0x000040, 'b'}}), "#.....rgb.");
+    EXPECT_EQ(Picture(100, 100, 10, 1, {{0xC08040, '#'}, {0xC00000, 'r'}, {0x008000, 'g'}, {0x000040, 'b'}}),
+              "#.....rgb.");
     ren.ComposeFrame();
     EXPECT_EQ(PixelAt(100, 100), 0xFFFF80u);
 }

@@ -121,7 +121,8 @@ TEST_F(Particles, HotMetalGlows)
     sim.elements[Probe].HighTemperature = 1200;
     ProbeLooks(PMODE_FLAT, 0x204060);
     Particle& part = Put(100, 100, Probe);
-    for (const auto& [temp, colour] : {std::pair(400, 0x204060u), {800, MakePixel(164, 54, 33)}, {5000, MakePixel(246, 82, 73)}}) {
+    for (const auto& [temp, colour] :
+         {std::pair(400, 0x204060u), {800, MakePixel(164, 54, 33)}, {5000, MakePixel(246, 82, 73)}}) {
         part.temp = float(temp);
         Draw();
         EXPECT_EQ(PixelAt(100, 100), colour) << temp;
@@ -142,9 +143,9 @@ TEST_F(Particles, ShapesAndWhatStandsInForThem)
         ModeList modes;
         const char* quarter;
     } cases[] = {
-        {PMODE_FLAT, {RENDER_BASC}, dot},   {PMODE_NONE, {RENDER_BLOB}, blob},  {PMODE_BLUR, {RENDER_BLUR}, blur},
-        {PMODE_GLOW, {RENDER_GLOW}, glow},  {FIRE_ADD, {RENDER_GLOW}, glow},    {FIRE_ADD, {RENDER_BLUR}, dot},
-        {FIRE_BLEND, {RENDER_BLUR}, blur},  {FIRE_BLEND, {RENDER_NONE}, dot},
+        {PMODE_FLAT, {RENDER_BASC}, dot},  {PMODE_NONE, {RENDER_BLOB}, blob}, {PMODE_BLUR, {RENDER_BLUR}, blur},
+        {PMODE_GLOW, {RENDER_GLOW}, glow}, {FIRE_ADD, {RENDER_GLOW}, glow},   {FIRE_ADD, {RENDER_BLUR}, dot},
+        {FIRE_BLEND, {RENDER_BLUR}, blur}, {FIRE_BLEND, {RENDER_NONE}, dot},
     };
     Put(100, 100, Probe);
     for (const auto& test : cases) {
@@ -208,7 +209,8 @@ TEST_F(Particles, FiguresHaveAHeadLegsAndBoots)
 {
     ren.graphicsCache[QX_STKM2] = ren.graphicsCache[QX_FIGH] = ParticleLook{PSPEC_STICKMAN};
     const std::array<Limb, 4> limbs = {{{98.9f, 105}, {98, 107}, {102, 105}, {NAN, 107}}};
-    const std::map<Pixel, char> legend = {{0x8080FF, 'o'}, {sim.elements[QX_DUST].Colour, 'D'}, {0x6464FF, 'b'}, {0xFFFFFF, 'w'}};
+    const std::map<Pixel, char> legend = {
+        {0x8080FF, 'o'}, {sim.elements[QX_DUST].Colour, 'D'}, {0x6464FF, 'b'}, {0xFFFFFF, 'w'}};
 
     ren.graphicsCache[QX_SPAWN2] = ParticleLook{PMODE_NONE};
     Particle& player = Put(100, 100, QX_STKM2);
@@ -282,8 +284,9 @@ TEST_F(Particles, AnyFieldValuesDrawSafely)
     const auto real = [&] { return reals[random.Below(std::size(reals))]; };
     const auto integer = [&] { return integers[random.Below(std::size(integers))]; };
     for (int i = 0; i < 40 * QX_NUM; i++)
-        sim.parts[i] = {i % QX_NUM, integer(), integer(), i % 3 ? 0 : real(), i % 5 ? 383 : real(), real(), real(), real(),
-                        {real(), real()}, 0, integer(), integer(), unsigned(integer())};
+        sim.parts[i] = {
+            i % QX_NUM,       integer(), integer(), i % 3 ? 0 : real(), i % 5 ? 383 : real(), real(), real(), real(),
+            {real(), real()}, 0,         integer(), integer(),          unsigned(integer())};
     sim.lastActiveIndex = 40 * QX_NUM - 1;
     for (const RenderPreset& preset : Renderer::presets) {
         ren.ApplyPreset(preset);

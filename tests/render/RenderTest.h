@@ -25,7 +25,8 @@ protected:
     /// Gives all particles of the probe element this look, with the fire colour (200, 100, 40).
     void ProbeLooks(unsigned pixelMode, Pixel colour, int alpha = 255, int fireAlpha = 0)
     {
-        ren.graphicsCache[Probe] = {pixelMode, alpha, RedOf(colour), GreenOf(colour), BlueOf(colour), fireAlpha, 200, 100, 40};
+        ren.graphicsCache[Probe] = {pixelMode, alpha, RedOf(colour), GreenOf(colour), BlueOf(colour), fireAlpha, 200,
+                                    100,       40};
     }
 
     /// A part of the screen as rows of letters: '.' for black, '?' for a colour that the legend lacks.

@@ -4,7 +4,6 @@
 #include "common/Text.h"
 #include "graphics/Graphics.h"
 
-
 namespace {
 
 constexpr int SheetWidth = 564, SheetHeight = 320, Magnification = 2;
