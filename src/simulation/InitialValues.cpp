@@ -3,18 +3,11 @@
 #include "simulation/ElementTraits.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/Wavelengths.h"
+#include "simulation/elements/nuclear/Radiation.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr float RadiansPerDegree = 0.017453279f;
-
-void Launch(Particle& part, float speed, float angle)
-{
-    part.vx = speed * std::cos(angle);
-    part.vy = speed * std::sin(angle);
-}
 
 /// A bolt heads along gravity, give or take 20 degrees; where there is hardly any, it heads anywhere.
 void AimLightning(Simulation& sim, Particle& bolt)
@@ -94,18 +87,18 @@ bool Simulation::SetInitialValues(int i, int placement, int variant)
     case QX_TUNG: part.pressureHistory[1] = PressureAt(part.PixelX(), part.PixelY()); break;
 
     case QX_NEUT: {
-        const float speed = float(rng.Between(128, 255)) * 0.007874016f;
-        Launch(part, speed, float(rng.Below(360)) * RadiansPerDegree);
+        const float speed = RandomSpeed(rng, 255);
+        SetCourse(part, RandomDirection(rng), speed);
         part.life = rng.Between(480, 959);
         break;
     }
     case QX_PHOT:
-        Launch(part, 3, float(rng.Below(8)) * 0.7854f);
+        SetCourse(part, float(rng.Below(8)) * 0.7854f, 3);
         part.life = NewPhotonLife;
         part.ctype = AllWavelengths;
         break;
     case QX_ELEC:
-        Launch(part, 2, float(rng.Below(360)) * RadiansPerDegree);
+        SetCourse(part, RandomDirection(rng), 2);
         part.life = NewPhotonLife;
         break;
     case QX_LIFE:

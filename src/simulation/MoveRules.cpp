@@ -2,6 +2,7 @@
 
 #include "simulation/ElementTraits.h"
 #include "simulation/Simulation.h"
+#include "simulation/VoidFilter.h"
 
 namespace {
 
@@ -75,10 +76,9 @@ void AddPairExceptions(MoveRules& rules)
     set(QX_TRON, Move::Depends, {QX_SWCH});
 }
 
-/// A void with a `ctype` takes only that type or, with the lowest bit of `tmp` set, all but that type.
 Move VoidRule(const Particle& hole, int type)
 {
-    return !hole.ctype || (hole.ctype == type) != (hole.tmp & 1) ? Move::Swap : Move::Blocked;
+    return VoidTakes(hole, type) ? Move::Swap : Move::Blocked;
 }
 
 Move EnterIf(bool open)

@@ -1,6 +1,7 @@
 // Destructive bomb: drills through nearly anything with heat and pressure. `life` is 0 until it first strikes, and then
 // what it has left to spend on destroying things.
 
+#include "simulation/ElementTraits.h"
 #include "simulation/elements/Elements.h"
 #include "simulation/elements/Reactions.h"
 
@@ -30,7 +31,7 @@ void DestroyOrHeat(Simulation& sim, Self self, Neighbour target)
 Step UpdateDrill(Simulation& sim, Self self)
 {
     const Neighbour target = RandomNeighbour<2>(sim, self);
-    if (IsAnyOf(target.type, QX_NONE, QX_DEST, QX_DMND, QX_BCLN, QX_CLNE, QX_PCLN, QX_PBCN))
+    if (IsAnyOf(target.type, QX_NONE, QX_DEST, QX_DMND) || IsCloner(target.type))
         return Step::Continue;
 
     if (self->life < 1 || self->life > 37) {
