@@ -3,6 +3,7 @@
 #include "simulation/LifeStepper.h"
 #include "simulation/Patterns.h"
 #include "simulation/Simulation.h"
+#include "simulation/elements/force/Pipe.h"
 #include "simulation/step/ParticleStep.h"
 
 #include <utility>
@@ -91,10 +92,9 @@ void Simulation::LatchWireworld()
 /// What the powered pipes were told in the last frame (the top three bits of `tmp`) falls due (the three below).
 void Simulation::LatchPipeRequests()
 {
-    constexpr int Due = 0x1C000000, AllButTold = 0x1FFFFFFF;
     for (int i = 0; i <= lastActiveIndex; i++)
         if (Particle& pipe = parts[i]; pipe.type == QX_PPIP)
-            pipe.tmp = (pipe.tmp | (pipe.tmp >> 3 & Due)) & AllButTold;
+            pipe.tmp = (pipe.tmp | (pipe.tmp >> PipeMarkShift & PipeRequests)) & ~(PipeRequests << PipeMarkShift);
 }
 
 void Simulation::StepWireless()

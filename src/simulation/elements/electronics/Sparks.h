@@ -3,12 +3,11 @@
 // What the elements that make or notice sparks share. A spark is a conductor whose `type` is SPRK for a few frames
 // while its `ctype` remembers what it was.
 
+#include "simulation/ElementTraits.h"
 #include "simulation/elements/Reactions.h"
 
 #include <cstdlib>
 
-/// The `life` of a new spark. It passes nothing on until that has been counted down once.
-constexpr int NewSparkLife = 4;
 /// The `life` of a spark in the first frame in which it acts.
 constexpr int FreshSparkLife = 3;
 

@@ -3,9 +3,9 @@
 // Switches and powered materials keep their state in `life`: 0 is off, PowerOn is on, and from anywhere in between it
 // runs down to off. The state spreads through a block of the same element.
 
+#include "simulation/ElementTraits.h"
 #include "simulation/ParticleRef.h"
 
-constexpr int PowerOn = 10;
 /// Just switched off.
 constexpr int PowerFading = PowerOn - 1;
 

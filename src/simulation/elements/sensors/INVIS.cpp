@@ -1,12 +1,13 @@
 // Invisible: a solid that the move rules open while the air pressure is high or low. `tmp` is 1 while it is open.
 
+#include "simulation/ElementTraits.h"
 #include "simulation/elements/Elements.h"
 
 namespace {
 
 Step UpdateInvisible(Simulation&, Self self)
 {
-    self->tmp = std::fabs(self.Pressure()) > 4;
+    self->tmp = std::fabs(self.Pressure()) > InvisibleOpensAt;
     return Step::Continue;
 }
 

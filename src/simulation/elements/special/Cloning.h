@@ -3,6 +3,7 @@
 // What the cloners and the converter share. `ctype` is the element that they have learned; `tmp` is the variant of
 // a learned LIFE, or what a learned LAVA was molten from.
 
+#include "simulation/ElementTraits.h"
 #include "simulation/elements/Reactions.h"
 
 /// The air pressure above which the breakable cloners come loose.
@@ -11,7 +12,7 @@ constexpr float ClonerBreakingPressure = 4;
 /// Cloners and the players' figures are never learned.
 constexpr bool IsClonable(int type)
 {
-    return !IsAnyOf(type, QX_CLNE, QX_BCLN, QX_PCLN, QX_PBCN, QX_STKM, QX_STKM2);
+    return !IsCloner(type) && !IsAnyOf(type, QX_STKM, QX_STKM2);
 }
 
 /// Whether `ctype` and `tmp` name something that can be made.

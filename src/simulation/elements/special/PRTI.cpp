@@ -1,9 +1,9 @@
 // Portal entrance: swallows the particles and sparks that touch it, for an exit of the same temperature to let out. Its
 // fields are described in Portal.h.
 
+#include "simulation/ElementTraits.h"
 #include "simulation/elements/Elements.h"
 #include "simulation/elements/Reach.h"
-#include "simulation/elements/Reactions.h"
 #include "simulation/elements/special/Portal.h"
 
 namespace {
@@ -26,7 +26,7 @@ bool ServeSide(Simulation& sim, Self self, int side)
                                     ? matter
                                     : AsNeighbour(self, matter.dx, matter.dy, sim.photons[matter.y][matter.x]);
     // Figures walk in by themselves.
-    if (!traveller || IsAnyOf(traveller.type, QX_STKM, QX_STKM2, QX_FIGH))
+    if (!traveller || IsFigure(traveller.type))
         return open;
     if (traveller.type == QX_SOAP)
         sim.DetachSoap(traveller.index);
