@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <regex.h>
+#include <sstream>
 
 namespace {
 
@@ -67,6 +68,12 @@ std::string URLEncode(std::string_view text)
 std::string NumberToString(int value)
 {
     return std::to_string(value);
+}
+
+int StringToInt(const std::string& text)
+{
+    int value = 0;
+    return std::istringstream(text) >> value ? value : 0;
 }
 
 std::string Format(const char* format, ...)

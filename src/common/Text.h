@@ -17,6 +17,9 @@ std::string URLEncode(std::string_view text);
 
 std::string NumberToString(int value);
 
+/// The decimal number that the text begins with, after any white space; 0 when there is none or it does not fit.
+int StringToInt(const std::string& text);
+
 /// printf into a string.
 [[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);
 

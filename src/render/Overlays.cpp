@@ -1,6 +1,7 @@
 #include "graphics/Clip.h"
 #include "render/HeatColours.h"
 #include "render/Renderer.h"
+#include "render/SignDrawing.h"
 #include "render/Spot.h"
 #include "simulation/Simulation.h"
 
@@ -87,15 +88,6 @@ std::array<Refraction, CELL> Refract(int cell, float gravity, int fieldSize)
     return refractions;
 }
 
-/// The short stroke from the anchor towards the box.
-void DrawSignPost(Surface& vid, const Sign& sign)
-{
-    const int dx = sign.justification == Sign::Centre ? 0 : sign.justification == Sign::Right ? -1 : 1;
-    const int dy = sign.y < 19 ? 1 : -1;
-    for (int step = 0; step < 4; step++)
-        vid.BlendPixel(sign.x + step * dx, sign.y + step * dy, FrameGrey, FrameGrey, FrameGrey, 255);
-}
-
 } // namespace
 
 void Renderer::DrawAir()
@@ -175,17 +167,9 @@ void Renderer::DrawGravityZones()
 
 void Renderer::DrawSigns()
 {
-    for (const Sign& sign : sim->signs) {
-        if (sign.text.empty())
-            continue;
-        const std::string text = sign.GetDisplayText(*sim);
-        const Sign::Box box = sign.GetBounds(text);
-        const Pixel ink = Sign::ParseLink(sign.text) ? 0x00BFFF : 0xFFFFFF;
-        vid.ClearRect(box.x, box.y, box.width + 1, box.height);
-        vid.DrawRect(box.x, box.y, box.width + 1, box.height, FrameGrey, FrameGrey, FrameGrey, 255);
-        vid.DrawText(box.x + 3, box.y + 3, text, RedOf(ink), GreenOf(ink), BlueOf(ink), 255);
-        DrawSignPost(vid, sign);
-    }
+    for (const Sign& sign : sim->signs)
+        if (!sign.text.empty())
+            DrawSign(vid, sign, *sim);
 }
 
 void Renderer::DrawGravityLensing(const Surface& picture)
