@@ -1,0 +1,41 @@
+#pragma once
+
+#include "gui/toolkit/Checkbox.h"
+#include "gui/toolkit/DropDown.h"
+#include "gui/toolkit/Window.h"
+
+class OptionsController;
+class OptionsModel;
+
+/// A control for each setting of the model: those of the simulation above a line, those of the interface below it.
+class OptionsView : public ui::Window {
+public:
+    OptionsView(OptionsController& controller, OptionsModel& model);
+
+    void NotifySettingsChanged(const OptionsModel& model);
+
+private:
+    template <class Value>
+    struct Setting {
+        Value (OptionsModel::*get)() const;
+        void (OptionsModel::*set)(Value);
+    };
+
+    void AddSimulationSwitches();
+    void AddSimulationModes();
+    void AddInterfaceSwitches();
+
+    ui::Checkbox& AddBox(int y, const std::string& text, Setting<bool> setting);
+    ui::Checkbox& AddBoxBesideNote(int y, const std::string& text, const std::string& note, Setting<bool> setting);
+    void AddBoxAboveNote(int y, const std::string& text, const std::string& note, Setting<bool> setting);
+    void AddDropDown(int y, const std::string& text, const std::vector<ui::DropDown::Option>& options,
+                     Setting<int> setting);
+
+    void OnDraw() override;
+    void OnTryExit(ui::ExitMethod) override;
+
+    OptionsController& controller;
+    OptionsModel& model;
+    std::vector<std::pair<ui::Checkbox*, Setting<bool>>> boxes;
+    std::vector<std::pair<ui::DropDown*, Setting<int>>> dropDowns;
+};
