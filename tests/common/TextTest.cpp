@@ -39,3 +39,10 @@ TEST(Text, PatternsAreBasicExpressions)
     EXPECT_NE(RegexMatch("{c:123}", "^{[c|t]:[0-9]*|.*}$"), 0);
     EXPECT_EQ(RegexMatch("[", "["), 1);
 }
+
+TEST(Text, ANumberIsReadFromTheStartOrIsZero)
+{
+    EXPECT_EQ(StringToInt(" -12px"), -12);
+    for (const char* text : {"", "px12", "2147483648"})
+        EXPECT_EQ(StringToInt(text), 0) << text;
+}
