@@ -1,0 +1,79 @@
+#include "script/lua/ElementScripts.h"
+
+#include "render/Renderer.h"
+#include "script/lua/LuaScriptInterface.h"
+#include "simulation/ParticleRef.h"
+#include "simulation/Simulation.h"
+
+namespace lua {
+
+ElementScripts::ElementScripts(LuaScriptInterface& host) : host(host)
+{
+    host.Sim().scriptHook = this;
+    host.Ren().scriptHook = this;
+}
+
+ElementScripts::~ElementScripts()
+{
+    host.Sim().scriptHook = nullptr;
+    host.Ren().scriptHook = nullptr;
+}
+
+void ElementScripts::SetUpdate(int type, lua_State* state, int index, Mode mode)
+{
+    elementUpdateRefs[type].Set(state, index);
+    elementUpdateModes[type] = mode;
+}
+
+void ElementScripts::ClearUpdate(int type, lua_State* state)
+{
+    elementUpdateRefs[type].Clear(state);
+    elementUpdateModes[type] = Mode::None;
+}
+
+void ElementScripts::SetGraphics(int type, lua_State* state, int index)
+{
+    elementGraphicsRefs[type].Set(state, index);
+    hasGraphicsFunction[type] = true;
+}
+
+void ElementScripts::ClearGraphics(int type, lua_State* state)
+{
+    elementGraphicsRefs[type].Clear(state);
+    hasGraphicsFunction[type] = false;
+}
+
+Step ElementScripts::LuaElementUpdate(Simulation& sim, Self self)
+{
+    const int type = sim.parts[self.index].type;
+    if (!IsElementId(type) || !elementUpdateRefs[type])
+        return Step::Continue;
+
+    lua_State* state = host.State();
+    elementUpdateRefs[type].Push(state);
+    if (!host.CallProtected(PushAll(state, self.index, self.x, self.y, self.emptyNeighbours, self.otherNeighbours), 1))
+        return Step::Continue;
+    const bool changed = lua_isboolean(state, -1) && lua_toboolean(state, -1);
+    lua_pop(state, 1);
+    return changed ? Step::End : Step::Continue;
+}
+
+void ElementScripts::LuaElementGraphics(int type, int index, ParticleLook& look)
+{
+    // The first result asks for caching, which the renderer never grants to a script.
+    constexpr int Results = 10;
+    lua_State* state = host.State();
+    elementGraphicsRefs[type].Push(state);
+    if (!host.CallProtected(PushAll(state, index, look.colR, look.colG, look.colB), Results))
+        return;
+
+    int result = -Results;
+    const auto takeNext = [&](auto&... fields) {
+        ((fields = lua_isnumber(state, ++result) ? ToInteger(lua_tonumber(state, result)) : int(fields)), ...);
+    };
+    takeNext(look.pixelMode, look.colA, look.colR, look.colG, look.colB);
+    takeNext(look.fireA, look.fireR, look.fireG, look.fireB);
+    lua_pop(state, Results);
+}
+
+} // namespace lua

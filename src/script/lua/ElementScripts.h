@@ -1,0 +1,36 @@
+#pragma once
+
+#include "render/ScriptGraphicsHook.h"
+#include "script/lua/Values.h"
+#include "simulation/ScriptUpdateHook.h"
+
+class LuaScriptInterface;
+
+namespace lua {
+
+/// The script functions that update and draw elements, plugged into the game's simulation and renderer for as long as
+/// this exists. A function that fails is logged, changes nothing, and is called again for the next particle.
+class ElementScripts final : ScriptUpdateHook, ScriptGraphicsHook {
+public:
+    using ScriptUpdateHook::Mode;
+
+    explicit ElementScripts(LuaScriptInterface& host);
+    ~ElementScripts();
+    ElementScripts(const ElementScripts&) = delete;
+    ElementScripts& operator=(const ElementScripts&) = delete;
+
+    // `type` is an element ID, and `index` the place of a function on the stack.
+    void SetUpdate(int type, lua_State* state, int index, Mode mode);
+    void ClearUpdate(int type, lua_State* state);
+    void SetGraphics(int type, lua_State* state, int index);
+    void ClearGraphics(int type, lua_State* state);
+
+private:
+    Step LuaElementUpdate(Simulation& sim, Self self) override;
+    void LuaElementGraphics(int type, int index, ParticleLook& look) override;
+
+    LuaScriptInterface& host;
+    std::array<Reference, QX_NUM> elementUpdateRefs, elementGraphicsRefs;
+};
+
+} // namespace lua
