@@ -24,6 +24,9 @@ struct User {
     /// Administrators and moderators may manage everybody's saves.
     bool IsStaff() const { return userElevation != Elevation::None; }
 
+    /// Whether the user has an owner's rights over the saves of that author.
+    bool Manages(std::string_view author) const { return IsStaff() || (IsLoggedIn() && username == author); }
+
     bool operator==(const User&) const = default;
 };
 

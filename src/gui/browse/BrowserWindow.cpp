@@ -47,10 +47,12 @@ void BrowserWindow::OnMouseWheel(ui::Point, int delta)
 
 void BrowserWindow::OnKeyPress(const ui::KeyEvent& event)
 {
-    if (event.key == ui::key::Escape)
+    if (event.key == ui::key::Escape) {
+        OnCtrlChanged(false);
         OnEscape();
-    else if (IsCtrl(event.key))
+    } else if (IsCtrl(event.key)) {
         OnCtrlChanged(true);
+    }
 }
 
 void BrowserWindow::OnKeyRelease(const ui::KeyEvent& event)

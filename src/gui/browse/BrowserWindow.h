@@ -19,7 +19,7 @@ protected:
     virtual void OnNextPage() = 0;
     virtual void OnPrevPage() = 0;
 
-    /// Ctrl also counts as released when another window covers this one, since that window gets the real release.
+    /// Ctrl also counts as released when this window is covered or left, since another gets the real release.
     virtual void OnCtrlChanged(bool held) = 0;
 
     virtual void OnEscape() = 0;

@@ -93,6 +93,13 @@ void RichLabel::SetText(std::string text)
     ComputeTextPosition(displayText);
 }
 
+void RichLabel::SetPlainText(std::string text)
+{
+    sourceText = displayText = std::move(text);
+    regions.clear();
+    ComputeTextPosition(displayText);
+}
+
 void RichLabel::Draw(Point screenPosition)
 {
     if (!std::exchange(laidOut, true))

@@ -26,6 +26,8 @@ public:
     RichLabel(Point position, Point size, std::string text = "");
 
     void SetText(std::string text);
+    /// Shows the text as it stands, braces and all, with no links.
+    void SetPlainText(std::string text);
     /// With the markup.
     const std::string& GetText() const { return sourceText; }
     const std::string& GetDisplayText() const { return displayText; }
