@@ -43,7 +43,8 @@ void Measure(benchmark::State& state, const Row& row)
     measureYardstick();
 
     const double multiple = Median(times) / Median(yardstickTimes);
-    const std::string limit = row.limit ? Format("%g %s%s", row.limit, row.unit, multiple > row.limit ? ", missed" : "") : "";
+    const std::string limit =
+        row.limit ? Format("%g %s%s", row.limit, row.unit, multiple > row.limit ? ", missed" : "") : "";
     const std::string hash = workload->Hash() ? Format("%08x", unsigned(workload->Hash())) : "";
     state.SetLabel(Format("| %-50s | %7.2f | %5.2f %-7s | %-20s | %-8s |", row.name.c_str(), Median(times) * 1000,
                           multiple, row.unit, limit.c_str(), hash.c_str()));
@@ -53,7 +54,8 @@ void Measure(benchmark::State& state, const Row& row)
 class TableReporter : public benchmark::BenchmarkReporter {
     bool ReportContext(const Context&) override
     {
-        std::printf("| %-50s | %7s | %-13s | %-20s | %-8s |\n|---|--:|---|---|---|\n", "scene", "ms", "multiple", "at most", "hash");
+        std::printf("| %-50s | %7s | %-13s | %-20s | %-8s |\n|---|--:|---|---|---|\n", "scene", "ms", "multiple",
+                    "at most", "hash");
         return true;
     }
 
