@@ -12,9 +12,6 @@ namespace {
 
 constexpr const char* PreferenceFile = "quorva.pref";
 
-/// Set by the updater before it starts the new program, which on this platform has nothing to tidy up.
-constexpr const char* JustUpdated = "version.update";
-
 } // namespace
 
 Client::Client() : Preferences(AsText(ReadFile(PreferenceFile))), authUser(GetPrefUser()) {}

@@ -21,6 +21,10 @@ struct ProfileSaved {};
 /// belong to the main thread; the rest may be used from any.
 class Client : public Preferences, public StampStore, public LocalFiles {
 public:
+    /// The preference that the updater sets before it starts the new program. That one clears it, and on this
+    /// platform has nothing else to tidy up.
+    static constexpr const char* JustUpdated = "version.update";
+
     /// Built on first use, from the preference file in the working directory.
     static Client& Instance();
 

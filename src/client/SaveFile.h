@@ -4,6 +4,10 @@
 
 #include <string>
 
+/// Local saves lie in this folder of the working directory.
+constexpr const char* LocalSaveFolder = "Saves";
+constexpr const char* LocalSaveExtension = ".kgs";
+
 /// A local save or stamp. It has no content when the file could not be parsed.
 class SaveFile : public GameSaveOwner {
 public:

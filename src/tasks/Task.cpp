@@ -4,6 +4,7 @@
 
 void Task::Deleter::operator()(Task* task) const
 {
+    task->cancelled = true;
     if (task->worker.joinable())
         task->worker.join();
     delete task;
@@ -74,12 +75,12 @@ void Task::Poll()
     if (std::exchange(seen.progress, now.progress) != now.progress)
         Notify(&TaskListener::OnTaskProgress);
     if (std::exchange(seen.error, now.error) != now.error)
-        NotifyErrorChanged();
+        Notify(&TaskListener::OnTaskError);
     if (std::exchange(seen.status, now.status) != now.status)
         Notify(&TaskListener::OnTaskStatus);
     if (now.done && !std::exchange(seen.done, true)) {
         worker.join();
         AfterFinish();
-        NotifyDone();
+        Notify(&TaskListener::OnTaskDone);
     }
 }

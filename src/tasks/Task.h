@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -62,14 +63,12 @@ protected:
     /// On the main thread, after the worker has ended and before the listener hears of it.
     virtual void AfterFinish() {}
 
-    /// On the main thread. Each tells the listener; a task that deals with its own ending overrides them.
-    virtual void NotifyErrorChanged() { Notify(&TaskListener::OnTaskError); }
-    virtual void NotifyDone() { Notify(&TaskListener::OnTaskDone); }
-
     // For the worker.
     void SetProgress(int progress);
     void SetStatus(std::string status);
     void SetError(std::string error);
+    /// The owner has let go of the task and is waiting for the worker: a job that can stop early should.
+    bool IsCancelled() const { return cancelled; }
 
 private:
     struct State {
@@ -88,10 +87,11 @@ private:
     State seen;
     std::mutex mutex;
     State reported; ///< guarded by the mutex
+    std::atomic<bool> cancelled = false;
     std::thread worker;
 };
 
-/// The owner of a task. Letting go of a task that is still running waits for it.
+/// The owner of a task. Letting go of a task that is still running cancels it and waits for it.
 template <class T = Task>
 using TaskPtr = std::unique_ptr<T, Task::Deleter>;
 

@@ -114,10 +114,10 @@ bool HttpRequestContext::Poll()
     return state == State::Done || state == State::Idle;
 }
 
-void HttpRequestContext::Wait() const
+void HttpRequestContext::Wait(std::chrono::milliseconds longest) const
 {
     pollfd awaited = Awaited();
-    poll(&awaited, 1, int(TimeLeft().count()));
+    poll(&awaited, 1, int(std::min(TimeLeft(), longest).count()));
 }
 
 pollfd HttpRequestContext::Awaited() const

@@ -42,8 +42,8 @@ public:
     /// well or badly.
     bool Poll();
 
-    /// Sleeps until polling is worth while again.
-    void Wait() const;
+    /// Sleeps until polling is worth while again, or for `longest` if that comes first.
+    void Wait(std::chrono::milliseconds longest = std::chrono::milliseconds::max()) const;
 
     /// What `Wait` sleeps on and for how long at most, for those who wait for several things at once.
     pollfd Awaited() const;

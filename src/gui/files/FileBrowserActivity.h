@@ -12,7 +12,7 @@ class ScrollPanel;
 /// The "Save Browser": the saves of a directory as tiles, to be searched, opened, renamed and deleted.
 ///
 /// A worker reads the files. Their tiles are then made one per frame, and shown together when the last is there.
-class FileBrowserActivity : public WindowActivity, private TaskListener {
+class FileBrowserActivity : public WindowActivity {
 public:
     using FileSelectedCallback = std::function<void(const SaveFile&)>;
 
@@ -20,14 +20,13 @@ public:
 
 private:
     void LoadDirectory(const std::string& search);
+    void TakeListing();
     void MakeNextTile(float dt);
     void ShowTiles();
 
     void OpenSave(const SaveFile& file);
     void RenameSave(const SaveFile& file);
     void DeleteSave(const SaveFile& file);
-
-    void OnTaskProgress(Task& task) override;
 
     void OnTick(float dt) override;
     void OnDraw() override;

@@ -12,7 +12,7 @@ class OptionsView : public ui::Window {
 public:
     OptionsView(OptionsController& controller, OptionsModel& model);
 
-    void NotifySettingsChanged(const OptionsModel& model);
+    void NotifySettingsChanged(const OptionsModel& settings);
 
 private:
     template <class Value>

@@ -14,7 +14,7 @@ class RenderView : public ui::Window {
 public:
     RenderView(ScreenController& controller, RenderModel& model);
 
-    void NotifyModesChanged(const RenderModel& model);
+    void NotifyModesChanged(const RenderModel& modes);
 
     void ShowToolTip(ui::Component& sender, ui::Point at, const std::string& text) override;
 
