@@ -13,7 +13,6 @@ class GameView;
 class Notification;
 class SaveFile;
 class SaveInfo;
-class SearchController;
 class Tool;
 
 /// The controller of the sandbox screen. It owns the screen's model and view, the script host and the screens that
@@ -24,7 +23,8 @@ class Tool;
 class GameController : public ClientListener {
 public:
     /// Needs the window manager and the client. The caller pushes the view.
-    explicit GameController(ScriptFactory scripts = {});
+    /// `updateKey` is the public key that an update must be signed with; without one, none is accepted.
+    explicit GameController(ScriptFactory scripts = {}, std::string updateKey = {});
     ~GameController() override;
 
     GameView& GetView() { return *view; }
@@ -38,7 +38,7 @@ public:
     /// Once a frame, after the view has drawn itself: the scripts' turn.
     void AfterDraw();
 
-    // ControllerInput.cpp. The view offers each event here, in window coordinates, and drops it on false.
+    // controller/Input.cpp. The view offers each event here, in window coordinates, and drops it on false.
 
     bool MouseMove(ui::Point at, ui::Point moved);
     bool MouseDown(ui::Point at, ui::MouseButton button);
@@ -47,7 +47,7 @@ public:
     bool KeyPress(const ui::KeyEvent& event);
     bool KeyRelease(const ui::KeyEvent& event);
 
-    // ControllerTools.cpp. An empty slot draws nothing.
+    // controller/Tools.cpp. An empty slot draws nothing.
 
     void ToolClick(int selection, ui::Point at);
     /// A freehand stroke: a single point is painted, several are joined by lines.
@@ -77,13 +77,12 @@ public:
     /// Rounds toward zero to the corner of a cell.
     static ui::Point AlignToCell(ui::Point point);
 
-    // ControllerEditing.cpp. Corners may lie anywhere: they are moved into the field.
+    // controller/Editing.cpp. Corners may lie anywhere: they are moved into the field.
 
     /// The id of the new stamp; empty, after an error box, when there is none.
     std::string StampRegion(ui::Point a, ui::Point b);
-    /// Whether a copy was made.
-    bool CopyRegion(ui::Point a, ui::Point b);
-    /// Clears the rectangle only once it has been copied, and only when `a` is its top left corner.
+    void CopyRegion(ui::Point a, ui::Point b);
+    /// Copies the rectangle, and clears it if `a` is its top left corner.
     void CutRegion(ui::Point a, ui::Point b);
 
     /// Make the clipboard, or the last stamp, the save to be placed.
@@ -98,7 +97,7 @@ public:
     void TakeUndoSnapshot();
     void Undo();
 
-    // ControllerCommands.cpp
+    // controller/Commands.cpp
 
     /// Step to the next mode, and name it in the info tip.
     void SwitchGravity();
@@ -140,7 +139,7 @@ public:
     std::string GetElementName(int type, int ctype) const;
     static std::string GetWallName(int wallType);
 
-    // ControllerSaves.cpp. A save that cannot be unpacked is reported in an error box, and the field stays.
+    // controller/Saves.cpp. A save that cannot be unpacked is reported in an error box, and the field stays.
 
     void LoadSaveFile(const SaveFile& file);
     void LoadSave(const SaveInfo& save);
@@ -155,7 +154,7 @@ public:
     /// 1 for up, -1 for down.
     void Vote(int direction);
 
-    // ControllerScreens.cpp
+    // controller/Screens.cpp
 
     void OpenSearch();
     /// A date of 0 asks for the latest revision. With `instantOpen` the save is loaded as soon as it has arrived.
@@ -175,7 +174,7 @@ public:
     void HideConsole();
     void RunUpdater();
 
-    // ControllerNotices.cpp
+    // controller/Notices.cpp
 
     /// Offers to register the program with the desktop.
     void Install();
@@ -191,41 +190,45 @@ private:
     void EquipAbsentFigures();
     void RunFirstFrame();
 
-    // ControllerInput.cpp
-    void FollowSignLink(ui::Point at, ui::MouseButton button);
+    // controller/Input.cpp
+    void FollowSignLink(ui::Point at);
 
-    // ControllerTools.cpp
+    // controller/Tools.cpp
     /// The slot's tool, made the last used one and given the current strength; null for none.
     Tool* BeginToolUse(int selection);
     void ReportBrush();
+    static ui::Point ClampToField(ui::Point point);
 
-    // ControllerEditing.cpp
+    // controller/Editing.cpp
     std::unique_ptr<GameSave> SaveRegion(ui::Point a, ui::Point b) const;
     void BeginPlacing(const GameSave* save);
     void ReshapePlaceSave(Matrix2D transform, ui::Point offset);
 
-    // ControllerSaves.cpp
+    // controller/Saves.cpp
     /// With the simulation's settings.
     std::unique_ptr<GameSave> SaveWholeField() const;
     SaveInfo PrepareUpload() const;
+    static void ReportUnusableSave(const std::exception& error);
 
-    // ControllerScreens.cpp
-    /// Shows the screen that `make` builds around a callback, which hands that same screen to `closed`.
-    template <class Make, class Closed>
-    void OpenScreen(Make make, Closed closed);
+    // controller/Screens.cpp
+    template <class Screen, class... Args>
+    void OpenScreen(Args&&... args);
+    /// Adds a callback to the arguments, which hands `closed` that very screen, however many of its kind are open.
+    template <class Screen, class... Args>
+    void OpenScreenForResult(std::function<void(const Screen&)> closed, Args&&... args);
 
-    // ControllerNotices.cpp
+    // controller/Notices.cpp
     void PromptForUpdate();
 
     ScriptFactory scripts;
+    std::string updateKey;
     bool firstFrame = true;
 
-    // Destroyed from the bottom up: each may borrow from those above it.
     std::unique_ptr<GameModel> model;
     ui::Owned<GameView> view;
     std::unique_ptr<ScriptHost> scriptHost;
     ui::Owned<ScreenController> consoleController;
-    ui::Owned<SearchController> searchController; ///< kept, so that it opens again where the user left it
+    ui::Owned<ScreenController> searchController; ///< kept, so that it opens again where the user left it
     /// The other open screens, each dropped by the first Update after it has exited.
     std::list<ui::Owned<ScreenController>> screens;
 };
