@@ -48,10 +48,11 @@ void AddOccupantExceptions(MoveRules& rules, const std::array<Element, QX_NUM>& 
         row[QX_CNCT] = row[QX_EMBR] = Move::Blocked;
         for (const int figure : Figures)
             row[figure] = Move::Blocked;
-        rules[QX_EMBR][id] = Move::Blocked;
         if (elements[id].Has(TYPE_ENERGY))
             row[QX_VIBR] = row[QX_BVBR] = Move::Swap;
     }
+    // Embers get into no occupied pixel, not even that of a hole.
+    std::fill(rules[QX_EMBR].begin() + 1, rules[QX_EMBR].end(), Move::Blocked);
 }
 
 void AddPairExceptions(MoveRules& rules)

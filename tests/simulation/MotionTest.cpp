@@ -94,6 +94,7 @@ TEST_F(Motion, MoveRulesFollowWeightStateAndWalls)
         {QX_STKM, QX_WATR, WL_NONE, Move::Enter},    {QX_NEUT, QX_WATR, WL_NONE, Move::Enter},
         {QX_SAND, QX_NONE, WL_POWDER, Move::Swap},   {QX_WATR, QX_NONE, WL_POWDER, Move::Blocked},
         {QX_WATR, QX_WATR, WL_EHOLE, Move::Enter},   {300, QX_NONE, WL_NONE, Move::Blocked},
+        {QX_EMBR, QX_VOID, WL_NONE, Move::Blocked},  {QX_EMBR, QX_EMBR, WL_NONE, Move::Enter},
     };
     for (const auto& [mover, occupant, wall, expected] : cases) {
         sim.ClearArea(100, 100, 0, 0);
