@@ -35,12 +35,14 @@ void ElementScripts::SetGraphics(int type, lua_State* state, int index)
 {
     elementGraphicsRefs[type].Set(state, index);
     hasGraphicsFunction[type] = true;
+    host.Ren().graphicsCache[type].reset();
 }
 
 void ElementScripts::ClearGraphics(int type, lua_State* state)
 {
     elementGraphicsRefs[type].Clear(state);
     hasGraphicsFunction[type] = false;
+    host.Ren().graphicsCache[type].reset();
 }
 
 Step ElementScripts::LuaElementUpdate(Simulation& sim, Self self)

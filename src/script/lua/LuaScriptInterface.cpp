@@ -7,6 +7,7 @@
 #include "script/lua/Call.h"
 #include "script/lua/Libraries.h"
 #include "script/lua/Watchdog.h"
+#include "script/lua/tables/Tables.h"
 
 #include <utility>
 
@@ -43,6 +44,12 @@ LuaScriptInterface::LuaScriptInterface(GameController& controller, GameModel& mo
 /// Each step may leave its table on the stack.
 void LuaScriptInterface::OpenTables()
 {
+    lua::OpenSimulationTable(State());
+    simulationTable.Set(State(), -1);
+    lua::OpenRendererTable(State());
+    lua::OpenElementsTable(State());
+    lua::OpenGraphicsTable(State());
+    lua::OpenFileSystemTable(State());
     OpenLegacyTable();
 }
 
@@ -51,6 +58,7 @@ void LuaScriptInterface::OpenLegacyTable()
     lua_State* state = State();
     lua::PushGlobalTable(state, "kso", nullptr, {});
     legacyTable.Set(state, -1);
+    lua::AddLegacyElementFunctions(state);
 
     for (const char* name : {"mousex", "mousey"})
         lua::SetField(state, name, 0);

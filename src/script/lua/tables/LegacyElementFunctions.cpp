@@ -1,0 +1,72 @@
+// The element functions of the `kso` table. Unlike those of `elements`, they accept slots that are not in use.
+
+#include "script/lua/Call.h"
+#include "script/lua/tables/Tables.h"
+#include "simulation/Simulation.h"
+
+namespace lua {
+
+namespace {
+
+/// The name for an ID, or the ID for a name.
+int LookUpElement(Call& call)
+{
+    if (call.IsNumeric(1)) {
+        const int id = call.Raw(1);
+        if (!IsElementId(id))
+            call.Fail("Unrecognised element number '%d'", id);
+        return call.Return(call.Sim().elements[id].Name);
+    }
+    const char* name = call.Text(1, "dust");
+    const int id = call.host.GetParticleType(name);
+    if (id < 0)
+        call.Fail("Unrecognised element '%s'", name);
+    return call.Return(id);
+}
+
+/// Checks the arguments (function or nil, id), and gives the ID.
+int ScriptTarget(Call& call)
+{
+    if (call.TypeOf(1) != LUA_TFUNCTION && call.TypeOf(1) != LUA_TNIL)
+        call.Fail("Not a function");
+    const int id = call.Opt(2, QX_NONE);
+    if (id == QX_NONE || !IsElementId(id))
+        call.Fail("Invalid element");
+    return id;
+}
+
+int ElementFunc(Call& call)
+{
+    using Mode = ElementScripts::Mode;
+    const int id = ScriptTarget(call);
+    if (call.TypeOf(1) == LUA_TNIL)
+        call.host.elementScripts.ClearUpdate(id, call.state);
+    else
+        call.host.elementScripts.SetUpdate(id, call.state, 1, call.Opt(3, 0) ? Mode::Instead : Mode::After);
+    return 0;
+}
+
+int GraphicsFunc(Call& call)
+{
+    const int id = ScriptTarget(call);
+    if (call.TypeOf(1) == LUA_TNIL)
+        call.host.elementScripts.ClearGraphics(id, call.state);
+    else
+        call.host.elementScripts.SetGraphics(id, call.state, 1);
+    return 0;
+}
+
+constexpr NamedFunction Functions[] = {
+    {"element", Bind<LookUpElement>},
+    {"element_func", Bind<ElementFunc>},
+    {"graphics_func", Bind<GraphicsFunc>},
+};
+
+} // namespace
+
+void AddLegacyElementFunctions(lua_State* state)
+{
+    SetFunctions(state, Functions);
+}
+
+} // namespace lua
