@@ -209,7 +209,7 @@ TEST_F(StandIn, ChecksPasswordsSessionsAndOwnership)
     EXPECT_EQ(Verdict(client().DeleteSave(id)), "done");
 
     server.PutDataFile("banned.txt", "bob\n");
-    EXPECT_EQ(TryLogIn("bob", "secret"), "This account is banned");
+    EXPECT_EQ(TryLogIn("bob", "secret"), "This account is banned. Ban expire in due course");
     server.RestartClient();
     ASSERT_TRUE(SettleClient());
     EXPECT_FALSE(client().GetUser().IsLoggedIn());

@@ -64,7 +64,7 @@ Answer LogIn(Call& call)
     if (password.empty())
         throw Refusal("The password is missing");
     if (call.folder.IsBanned(name))
-        throw Refusal("This account is banned");
+        throw Refusal("This account is banned. Ban expire in due course");
     Account& account = CheckOrOpenAccount(call.database, name, password);
 
     const std::string sessionID = NewToken(), sessionKey = NewToken();
