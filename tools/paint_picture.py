@@ -9,7 +9,7 @@ Each line of the files is a comment (";") or a step, and later shapes cover earl
     box X Y W H RADIUS           a rectangle with round corners
     polygon X Y X Y ...
     define NAME ... end          keeps the steps in between for later
-    place NAME X Y               runs those steps, moved by (X, Y)
+    place NAME X Y SCALE         runs those steps, scaled and moved to (X, Y)
 """
 
 import itertools
@@ -70,20 +70,20 @@ class Canvas:
                                  for colour in (top, bottom or top))
         self.grain = float(grain) / 100
 
-    def fill(self, shape, offset_x, offset_y):
+    def fill(self, shape, offset_x, offset_y, scale):
         (left, top, right, bottom), distance = shape
         for y, x in itertools.product(range(SIZE), repeat=2):
-            u, v = x + 0.5 - offset_x, y + 0.5 - offset_y
+            u, v = (x + 0.5 - offset_x) / scale, (y + 0.5 - offset_y) / scale
             if left - 1 < u < right + 1 and top - 1 < v < bottom + 1:
                 depth = min(max((v - top) / (bottom - top), 0), 1)
                 *colour, alpha = (a + (b - a) * depth for a, b in zip(self.top, self.bottom))
-                alpha *= min(max(0.5 - distance(u, v), 0), 1)
+                alpha *= min(max(0.5 - distance(u, v) * scale, 0), 1)
                 light = 1 - self.grain * self.random.random()
                 over = [channel * light for channel in colour] + [1]
                 under = self.pixels[y * SIZE + x]
                 self.pixels[y * SIZE + x] = [new * alpha + old * (1 - alpha) for new, old in zip(over, under)]
 
-    def run(self, steps, x=0, y=0):
+    def run(self, steps, x=0, y=0, scale=1):
         steps = iter(steps)
         for name, *arguments in steps:
             if name == "paint":
@@ -91,9 +91,9 @@ class Canvas:
             elif name == "define":
                 self.definitions[arguments[0]] = list(itertools.takewhile(lambda step: step != ["end"], steps))
             elif name == "place":
-                self.run(self.definitions[arguments[0]], x + float(arguments[1]), y + float(arguments[2]))
+                self.run(self.definitions[arguments[0]], *map(float, arguments[1:]))
             else:
-                self.fill(SHAPES[name](*map(float, arguments)), x, y)
+                self.fill(SHAPES[name](*map(float, arguments)), x, y, scale)
 
     def encode(self):
         straight = ([channel / (alpha or 1) for channel in colour] + [alpha] for *colour, alpha in self.pixels)

@@ -8,7 +8,7 @@ namespace {
 
 class ScriptedTask : public Task {
 public:
-    using Task::SetError, Task::SetProgress, Task::SetStatus;
+    using Task::IsCancelled, Task::SetError, Task::SetProgress, Task::SetStatus;
 
     explicit ScriptedTask(std::function<bool(ScriptedTask&)> work) : work(std::move(work)) {}
 
@@ -56,10 +56,12 @@ TEST_F(TaskTest, EachChangeIsReportedOnceAndInOrder)
     EXPECT_TRUE(task->GetSuccess());
 }
 
-TEST_F(TaskTest, DeletingARunningTaskWaitsBeforeItsMembersGo)
+TEST_F(TaskTest, DeletingARunningTaskCancelsItAndWaitsBeforeItsMembersGo)
 {
     bool finished = false;
-    MakeTask<ScriptedTask>([&, held = std::make_shared<bool>(true)](ScriptedTask&) {
+    MakeTask<ScriptedTask>([&, held = std::make_shared<bool>(true)](ScriptedTask& self) {
+        while (!self.IsCancelled())
+            std::this_thread::yield();
         return finished = *held;
     })->Start();
     EXPECT_TRUE(finished);
