@@ -88,15 +88,15 @@ ui::Button& SearchView::AddSearchRowButton(int x, int width, std::string text, I
 
 void SearchView::AddSelectionButtons()
 {
-    const auto add = [this](int x, const char* text, void (SearchController::*action)()) {
+    const auto add = [this](int x, const char* text, ui::Button::Action action) {
         auto& button = Add<ui::Button>({x, BottomRowY}, {100, BottomRowHeight}, text);
-        button.SetAction([this, action] { (controller.*action)(); });
+        button.SetAction(std::move(action));
         return &button;
     };
-    removeSelected = add(107, "Delete", &SearchController::RemoveSelected);
-    unpublishSelected = add(212, "Unpublish", &SearchController::UnpublishSelected);
-    favouriteSelected = add(317, "Favourite", &SearchController::FavouriteSelected);
-    clearSelection = add(422, "Clear selection", &SearchController::ClearSelection);
+    removeSelected = add(107, "Delete", [this] { controller.RemoveSelected(); });
+    unpublishSelected = add(212, "Unpublish", [this] { controller.UnpublishSelected(); });
+    favouriteSelected = add(317, "Favourite", [this] { controller.FavouriteSelected(); });
+    clearSelection = add(422, "Clear selection", [this] { controller.ClearSelection(); });
 }
 
 void SearchView::NotifySaveListChanged(const SearchModel& model)
