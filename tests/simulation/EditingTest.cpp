@@ -1,5 +1,6 @@
 #include "simulation/BrushMask.h"
 #include "simulation/Snapshot.h"
+#include "simulation/Soap.h"
 #include "simulation/tools/SimTool.h"
 #include "support/FieldChecks.h"
 #include "support/FieldTest.h"
@@ -44,6 +45,33 @@ TEST_F(Editing, CreationFailsWhenAllSlotsAreInUse)
     EXPECT_EQ(sim.CreatePart(PlaceForced, 5, 5, QX_DUST), -1);
     sim.KillPart(77);
     EXPECT_EQ(sim.CreatePart(PlaceForced, 5, 5, QX_DUST), 77);
+}
+
+TEST_F(Editing, RemovedSoapLetsGoOnlyOfOtherSoap)
+{
+    const int previous = sim.CreatePart(PlaceNormally, 100, 100, QX_SOAP);
+    const int cloner = sim.CreatePart(PlaceNormally, 101, 100, QX_CLNE);
+    for (const int next : {cloner, -7, INT_MAX}) {
+        sim.parts[previous].ctype = sim.parts[cloner].ctype = SOAP_LINKS;
+        Particle& soap = Put(102, 100, QX_SOAP);
+        soap.ctype = SOAP_LINKS;
+        soap.tmp = next;
+        soap.tmp2 = previous;
+        sim.DeletePartAt(102, 100);
+        EXPECT_EQ(sim.parts[previous].ctype, SOAP_PREVIOUS) << next;
+        EXPECT_EQ(sim.parts[cloner].ctype, SOAP_LINKS) << next;
+    }
+}
+
+TEST_F(Editing, ArgumentsOutOfRangeAreRefused)
+{
+    EXPECT_EQ(sim.CreatePart(PlaceNormally, 100, 100, WithVariant(QX_LIFE, -3)), -1);
+    for (const int match : {-2, QX_NUM, INT_MAX})
+        sim.FloodParts(100, 100, QX_DUST, match);
+    EXPECT_EQ(Count(QX_DUST), 0);
+    for (const int x : {-1, XRES, INT_MIN})
+        sim.FloodWalls(x, 100, WL_WALL, MatchStart);
+    EXPECT_EQ(sim.WallAt(100, 100), WL_NONE);
 }
 
 TEST_F(Editing, DrawingOverAParticleTeachesIt)
@@ -123,6 +151,19 @@ TEST_F(Editing, FloodsStayInsideAndAlwaysEnd)
     EXPECT_EQ(sim.WallAt(140, 140), WL_NONE);
 }
 
+TEST_F(Editing, AFloodFollowsTheLongestWindingPath)
+{
+    // Every other column, joined in turn at the bottom and at the top: over 100,000 spans, each inside the last.
+    constexpr int Top = CELL, Bottom = YRES - CELL - 1, LastColumn = XRES - CELL - 2;
+    for (int x = CELL; x <= LastColumn; x += 2) {
+        Fill(x, Top, x, Bottom, QX_DMND);
+        Put(x + 1, x % 4 ? Top : Bottom, QX_DMND);
+    }
+    const PropertyDescriptor& tmp = Particle::GetPropertyList()[9];
+    sim.FloodProperty(CELL, Top, tmp, 5);
+    EXPECT_EQ(At(LastColumn, Top).tmp, 5);
+}
+
 TEST_F(Editing, ThinWiresCrossWithoutTouching)
 {
     sim.CreateWallBox(100, 80, 100, 120, WL_CONDUCTOR);
@@ -177,6 +218,7 @@ TEST_F(Editing, ARestoredFieldGoesOnAsItDid)
     Fill(100, 121, 120, 123, QX_LAVA);
     Fill(300, 100, 302, 100, QX_LIFE);
     Put(400, 100, QX_FIGH);
+    sim.CreateWall(40, 40, WL_GRAVITY);
     Run(5);
 
     const auto snapshot = sim.CreateSnapshot();
@@ -188,6 +230,7 @@ TEST_F(Editing, ARestoredFieldGoesOnAsItDid)
     sim.Restore(*snapshot);
     sim.rng = rng;
     EXPECT_EQ(sim.fighterCount, 1);
+    EXPECT_EQ(sim.gravity.mask[10][10], 0);
     Run(10);
     EXPECT_EQ(StateHash(sim), expected);
 

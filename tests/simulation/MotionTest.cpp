@@ -138,6 +138,21 @@ TEST_F(Motion, GlassBendsLightByItsColour)
     EXPECT_FLOAT_EQ(grazing.vy, 0.7f);
 }
 
+TEST_F(Motion, AnUnknownGravityModeActsAsVertical)
+{
+    const auto hashAfterPouring = [](int gravityMode) {
+        const auto field = std::make_unique<Simulation>();
+        field->gravityMode = gravityMode;
+        field->ambientHeatEnabled = 1;
+        field->CreateWallBox(80, 132, 150, 132, WL_WALL);
+        field->CreateBox(100, 120, 130, 130, QX_LAVA);
+        for (int frame = 0; frame < 20; frame++)
+            field->Tick();
+        return StateHash(*field);
+    };
+    EXPECT_EQ(hashAfterPouring(7), hashAfterPouring(GRAVITY_VERTICAL));
+}
+
 TEST_F(Motion, TheSameSeedGivesTheSameField)
 {
     const auto hashAfterBurning = [](std::uint64_t seed) {
