@@ -7,6 +7,7 @@
 #include "gui/toolkit/WindowManager.h"
 #include "platform/FaultScreen.h"
 #include "platform/MainLoop.h"
+#include "script/Scripting.h"
 #include "startup/CommandLine.h"
 #include "startup/StartupSaves.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 void Play(const Arguments& arguments, MainLoop& loop, const std::function<void()>& showFrame)
 {
-    GameController game(ScriptFactory(), QUORVA_UPDATE_KEY);
+    GameController game(MakeScriptFactory(), QUORVA_UPDATE_KEY);
     game.GetView().Show();
     if (!arguments.open.empty())
         OpenSaveFile(game, arguments.open);

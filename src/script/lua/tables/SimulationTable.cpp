@@ -8,6 +8,8 @@
 #include "simulation/Simulation.h"
 #include "simulation/save/ParseException.h"
 
+#include <algorithm>
+
 namespace lua {
 
 namespace {
@@ -98,16 +100,18 @@ int SaveStamp(Call& call)
     return call.Return(call.host.Controller().StampRegion(corner, farCorner));
 }
 
-/// A number is a position in the list of stamps, and a text an id.
+/// A number is a position in the list of stamps, and a text an id. A listed id counts as one even where its
+/// hexadecimal digits happen to read as a number.
 std::string StampArgument(Call& call)
 {
-    if (!call.IsNumeric(1))
+    const Client& client = Client::Instance();
+    const std::vector<std::string> ids = client.GetStamps(0, client.GetStampCount());
+    if (!call.IsNumeric(1) || (call.TypeOf(1) == LUA_TSTRING && std::ranges::count(ids, std::string(call.Text(1)))))
         return call.Text(1);
     const int position = call.Raw(1);
-    const std::vector<std::string> found = Client::Instance().GetStamps(position, 1);
-    if (found.empty())
+    if (unsigned(position) >= ids.size())
         call.Fail("Invalid stamp ID: %d", position);
-    return found.front();
+    return ids[position];
 }
 
 int LoadStamp(Call& call)
