@@ -76,22 +76,22 @@ void OptionsView::AddInterfaceSwitches()
                      {&OptionsModel::GetShowAvatars, &OptionsModel::SetShowAvatars});
 }
 
-ui::Checkbox& OptionsView::AddBox(int y, const std::string& text, Setting<bool> setting)
+ui::Checkbox& OptionsView::AddBox(int y, const std::string& text, const Setting<bool>& setting)
 {
     auto& box = Add<ui::Checkbox>({Margin, y}, {size.x - 6, RowHeight}, text);
-    box.SetAction([this, setting](bool checked) { (model.*setting.set)(checked); });
+    box.SetAction([this, setting](bool checked) { setting.set(model, checked); });
     boxes.emplace_back(&box, setting);
     return box;
 }
 
-void OptionsView::AddBoxAboveNote(int y, const std::string& text, const std::string& note, Setting<bool> setting)
+void OptionsView::AddBoxAboveNote(int y, const std::string& text, const std::string& note, const Setting<bool>& setting)
 {
     AddBox(y, text, setting);
     AddLabel({24, y + 14}, {size.x - 28, RowHeight}, Grey(note));
 }
 
 ui::Checkbox& OptionsView::AddBoxBesideNote(int y, const std::string& text, const std::string& note,
-                                            Setting<bool> setting)
+                                            const Setting<bool>& setting)
 {
     // The box comes second, so that a click on the note reaches it.
     AddLabel({Margin + Graphics::TextWidth(text) + 20, y}, {size.x - 28, RowHeight}, Grey("- " + note));
@@ -99,13 +99,13 @@ ui::Checkbox& OptionsView::AddBoxBesideNote(int y, const std::string& text, cons
 }
 
 void OptionsView::AddDropDown(int y, const std::string& text, const std::vector<ui::DropDown::Option>& options,
-                              Setting<int> setting)
+                              const Setting<int>& setting)
 {
     constexpr int Width = 80;
     auto& dropDown = Add<ui::DropDown>({size.x - Margin - Width, y}, {Width, RowHeight});
     for (const ui::DropDown::Option& option : options)
         dropDown.AddOption(option);
-    dropDown.SetAction([this, setting](const ui::DropDown::Option& option) { (model.*setting.set)(option.value); });
+    dropDown.SetAction([this, setting](const ui::DropDown::Option& option) { setting.set(model, option.value); });
     dropDowns.emplace_back(&dropDown, setting);
 
     AddLabel({Margin, y}, {size.x - 2 * Margin - Width, RowHeight}, text);
@@ -114,9 +114,9 @@ void OptionsView::AddDropDown(int y, const std::string& text, const std::vector<
 void OptionsView::NotifySettingsChanged(const OptionsModel& settings)
 {
     for (const auto& [box, setting] : boxes)
-        box->checked = (settings.*setting.get)();
+        box->checked = setting.get(settings);
     for (const auto& [dropDown, setting] : dropDowns)
-        dropDown->SetOption((settings.*setting.get)());
+        dropDown->SetOption(setting.get(settings));
 }
 
 void OptionsView::OnDraw()

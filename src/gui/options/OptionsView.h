@@ -17,19 +17,20 @@ public:
 private:
     template <class Value>
     struct Setting {
-        Value (OptionsModel::*get)() const;
-        void (OptionsModel::*set)(Value);
+        std::function<Value(const OptionsModel&)> get;
+        std::function<void(OptionsModel&, Value)> set;
     };
 
     void AddSimulationSwitches();
     void AddSimulationModes();
     void AddInterfaceSwitches();
 
-    ui::Checkbox& AddBox(int y, const std::string& text, Setting<bool> setting);
-    ui::Checkbox& AddBoxBesideNote(int y, const std::string& text, const std::string& note, Setting<bool> setting);
-    void AddBoxAboveNote(int y, const std::string& text, const std::string& note, Setting<bool> setting);
+    ui::Checkbox& AddBox(int y, const std::string& text, const Setting<bool>& setting);
+    ui::Checkbox& AddBoxBesideNote(int y, const std::string& text, const std::string& note,
+                                   const Setting<bool>& setting);
+    void AddBoxAboveNote(int y, const std::string& text, const std::string& note, const Setting<bool>& setting);
     void AddDropDown(int y, const std::string& text, const std::vector<ui::DropDown::Option>& options,
-                     Setting<int> setting);
+                     const Setting<int>& setting);
 
     void OnDraw() override;
     void OnTryExit(ui::ExitMethod) override;
