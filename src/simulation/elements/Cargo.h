@@ -22,7 +22,8 @@ inline void RestoreCargo(const Particle& holder, Particle& part)
 {
     part.temp = holder.temp;
     part.life = holder.tmp2;
-    part.tmp = ToInt(holder.pressureHistory[0]);
+    if (part.type != QX_FIGH) // a fighter keeps the record just handed out: its old one may be another's by now
+        part.tmp = ToInt(holder.pressureHistory[0]);
     part.ctype = ToInt(holder.pressureHistory[1]);
 }
 

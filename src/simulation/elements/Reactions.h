@@ -2,6 +2,7 @@
 
 // Small steps that the rules of several families have in common.
 
+#include "simulation/ElementTraits.h"
 #include "simulation/ParticleRef.h"
 
 template <typename... Types>
@@ -52,7 +53,7 @@ inline Particle* SpawnForced(Simulation& sim, int x, int y, int type)
 /// A heat switch conducts only while it is on.
 inline bool ConductsHeat(Neighbour neighbour)
 {
-    return neighbour.element().HeatConduct && (neighbour.type != QX_HSWC || neighbour->life == 10);
+    return neighbour.element().HeatConduct && (neighbour.type != QX_HSWC || neighbour->life == PowerOn);
 }
 
 inline bool IsIdleConductor(Neighbour neighbour)

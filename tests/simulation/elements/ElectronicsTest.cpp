@@ -281,6 +281,50 @@ TEST_F(Electronics, TungstenShattersOnAPressureJumpAndGlows)
     EXPECT_EQ(tungsten.ctype, QX_TUNG);
 }
 
+TEST_F(Electronics, TungstenGivesWayOnlyPastItsMeltingPointOrHotInOxygen)
+{
+    const struct {
+        float kelvin;
+        int neighbour;
+        bool givesWay;
+    } cases[] = {{3690, QX_DMND, false}, {3700, QX_DMND, true}, {2390, QX_O2, false}, {2410, QX_O2, true}};
+    for (const auto& row : cases) {
+        sim.ClearSim();
+        Put(101, 100, row.neighbour);
+        Particle& metal = Put(100, 100, QX_TUNG);
+        metal.temp = row.kelvin;
+        bool gaveWay = false;
+        for (int frame = 0; frame < 1000 && !gaveWay; frame++)
+            gaveWay = Update(metal) == Step::End;
+        EXPECT_EQ(gaveWay, row.givesWay) << row.kelvin;
+        if (gaveWay) {
+            EXPECT_EQ(metal.type, QX_LAVA);
+            EXPECT_EQ(metal.ctype, QX_TUNG);
+        }
+    }
+}
+
+TEST_F(Electronics, SparkedIronSplitsWaterIntoTwoPartsHydrogenAndOneOxygen)
+{
+    Particle& spark = PutSparked(100, 100, QX_IRON);
+    for (int n = 0; n < 600; n++) {
+        Particle& water = Put(101, 100, QX_DSTW);
+        ASSERT_TRUE(UpdateUntilChanged(spark, water));
+    }
+    EXPECT_NEAR(Count(QX_H2), 400, 50);
+    EXPECT_EQ(Count(QX_H2) + Count(QX_O2), 600);
+}
+
+TEST_F(Electronics, NobleGasGlowsAsPlasmaAfterASparkAndThenComesBack)
+{
+    HoldStill();
+    const Particle& gas = PutSparked(100, 100, QX_NBLE);
+    EXPECT_EQ(RunUntil(10, [&] { return gas.type == QX_PLSM; }), 3);
+    EXPECT_EQ(gas.temp, 3500);
+    const int life = gas.life;
+    EXPECT_EQ(RunUntil(200, [&] { return gas.type == QX_NBLE; }), life - 1);
+}
+
 TEST_F(Electronics, MercuryShrinksAndSwellsWithoutLoss)
 {
     const auto amountAt = [&](float kelvin) {
@@ -298,6 +342,16 @@ TEST_F(Electronics, MercuryShrinksAndSwellsWithoutLoss)
     EXPECT_LT(Count(QX_MERC), 25);
     EXPECT_EQ(amountAt(5000), 25 * 11);
     EXPECT_GT(Count(QX_MERC), 25);
+}
+
+TEST_F(Electronics, InvisibleLooksOpenBeyondAPressureOfFourEitherWay)
+{
+    Particle& gate = Put(100, 100, QX_INVIS);
+    for (const float pressure : {4.5f, 4.0f, -4.5f, -4.0f}) {
+        sim.PressureAt(100, 100) = pressure;
+        Update(gate);
+        EXPECT_EQ(LookOf(gate).colA, std::abs(pressure) == 4 ? 255 : 100) << pressure;
+    }
 }
 
 TEST_F(Electronics, RangeSensorsFireInTheFrameAfterAFind)

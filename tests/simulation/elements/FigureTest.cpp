@@ -1,3 +1,4 @@
+#include "simulation/elements/Cargo.h"
 #include "support/FieldTest.h"
 
 namespace {
@@ -149,6 +150,47 @@ TEST_F(Figures, KeepsItsRecordWhileInAPortal)
     EXPECT_EQ(sim.portalParticles[5][1][0].life, 100);
     EXPECT_TRUE(sim.fighters[0].present);
     EXPECT_EQ(sim.fighterCount, 1);
+}
+
+TEST_F(Figures, ComesOutOfAPortalWithItsHealthAndItsOwnRecord)
+{
+    for (const int type : {QX_STKM, QX_STKM2, QX_FIGH}) {
+        sim.ClearSim();
+        const Particle& other = Put(400, 100, QX_FIGH);
+        Put(102, 100, QX_PRTI);
+        Particle& body = Put(100, 100, type);
+        body.life = 77;
+        const FigureState& figure = type == QX_FIGH ? sim.FighterOf(body) : type == QX_STKM ? sim.player : sim.player2;
+        Update(body);
+        ASSERT_EQ(body.type, QX_NONE);
+        sim.KillPart(int(&other - sim.parts.data())); // frees a record that would be handed out first
+
+        Particle& exit = Put(200, 100, QX_PRTO);
+        for (int frame = 0; frame < 20; frame++)
+            Update(exit);
+        const auto arrival = std::ranges::find(sim.parts, type, &Particle::type);
+        ASSERT_NE(arrival, sim.parts.end());
+        EXPECT_EQ(arrival->life, 77);
+        EXPECT_TRUE(figure.present);
+        EXPECT_FALSE(sim.fighters[0].present);
+        EXPECT_EQ(sim.fighterCount, type == QX_FIGH);
+        EXPECT_NEAR(figure.limbs[FirstFoot].x, 200, 5);
+    }
+}
+
+TEST_F(Figures, AFighterLetOutOfAStoreSharesItsRecordWithNoOther)
+{
+    Put(100, 100, QX_STOR);
+    Put(102, 100, QX_FIGH);
+    ASSERT_GT(RunUntil(5, [&] { return At(100, 100).tmp == QX_FIGH; }), 0);
+    Put(400, 100, QX_FIGH);
+    ReleaseStored({&sim, sim.pmap[100][100].Index(), 100, 100});
+
+    std::vector<int> records;
+    for (const Particle& part : sim.parts)
+        if (part.type == QX_FIGH)
+            records.push_back(part.tmp);
+    EXPECT_EQ(records, (std::vector{0, 1}));
 }
 
 TEST_F(Figures, FallsOutOfTheFieldFeetFirst)

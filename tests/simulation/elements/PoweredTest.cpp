@@ -147,6 +147,26 @@ TEST_F(Portals, ASparkTravelsAndItsWireStays)
     EXPECT_EQ(wire.type, QX_METL);
 }
 
+TEST_F(Portals, DotsSpiralInAndOutWhileASideIsOpen)
+{
+    const struct {
+        int type, radius, angle;
+    } cases[] = {{QX_PRTI, 88, 1}, {QX_PRTO, 116, 0}};
+    for (const auto& row : cases) {
+        sim.ClearSim();
+        Particle& portal = Put(100, 100, row.type);
+        Simulation::PackOrbits(portal.life, portal.ctype, {{100, 100, 100, 100}, {254, 254, 254, 254}});
+        Update(portal);
+        const Orbits orbits = Simulation::UnpackOrbits(portal.life, portal.ctype);
+        EXPECT_EQ(orbits.radii[3], row.radius);
+        EXPECT_EQ(orbits.angles[3], row.angle);
+
+        Fill(99, 99, 101, 101, QX_DMND);
+        Update(portal);
+        EXPECT_EQ(portal.life | portal.ctype, 0);
+    }
+}
+
 TEST_F(Portals, AFullQueueLeavesParticlesOutside)
 {
     Particle& entrance = Put(100, 100, QX_PRTI);

@@ -8,7 +8,7 @@ namespace {
 
 Looks DrawFilter(GraphicsContext&, Particle& part, ParticleLook& look)
 {
-    part.ctype = WavelengthBand(std::clamp(ToInt((part.temp - 273) * 0.025f), 0, BandCount - 1));
+    part.ctype = FilterWavelengths(part.temp);
     SetWavelengthColour(look, part.ctype);
     look.colA = 127;
     look.pixelMode = (look.pixelMode & ~PMODE) | PMODE_BLEND;

@@ -3,6 +3,7 @@
 
 #include "simulation/elements/Elements.h"
 #include "simulation/elements/Reactions.h"
+#include "simulation/elements/electronics/Sparks.h"
 
 namespace {
 
@@ -23,10 +24,10 @@ void ReverseCorrosion(Simulation& sim, Self self)
 void CatchSpark(Self self)
 {
     for (const Neighbour other : {self.At(-Reach, 0), self.At(Reach, 0), self.At(0, -Reach), self.At(0, Reach)})
-        if (other.type == QX_SPRK && other->life >= 1 && other->life <= 3) {
+        if (IsFreshSpark(other)) {
             self->type = QX_SPRK; // it stays gold in the map for the rest of the frame
             self->ctype = QX_GOLD;
-            self->life = 4;
+            self->life = NewSparkLife;
         }
 }
 

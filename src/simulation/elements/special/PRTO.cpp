@@ -40,6 +40,7 @@ bool Materialise(Simulation& sim, const Particle& traveller, const Neighbour& pi
     if (arrival->type == QX_FIGH) { // it keeps its own record, not the one just handed out
         sim.FighterOf(*arrival).present = false;
         sim.FighterOf(traveller).present = true;
+        sim.FighterOf(traveller).ResetFigure(*arrival); // or its legs would pull it back to the entrance
     }
 
     // What came at rest, such as light out of a pipe, sets off as a new particle would.

@@ -4,6 +4,7 @@
 
 #include "common/ColourSpace.h"
 #include "graphics/Pixel.h"
+#include "simulation/ElementTraits.h"
 #include "simulation/elements/Elements.h"
 
 namespace {
@@ -47,7 +48,7 @@ bool WillBeFree(const Simulation& sim, int x, int y, int frames)
         return false;
     const MapCell cell = sim.pmap[y][x];
     const Particle& part = sim.parts[cell.Index()];
-    if (!cell || (cell.Type() == QX_SWCH && part.life > 9) || (cell.Type() == QX_INVIS && part.tmp == 1))
+    if (!cell || (cell.Type() == QX_SWCH && part.life >= PowerOn) || (cell.Type() == QX_INVIS && part.tmp == 1))
         return true;
     const Element& element = sim.elements[cell.Type()];
     const bool expires = (element.Has(PROP_LIFE_KILL_DEC) && part.life > 0) ||
