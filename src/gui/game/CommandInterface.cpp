@@ -37,12 +37,17 @@ const PropertyDescriptor* CommandInterface::FindParticleProperty(std::string_vie
     return found == std::end(Properties) ? nullptr : found;
 }
 
-int CommandInterface::GetParticleType(const std::string& name) const
+int CommandInterface::FindParticleType(const Simulation& sim, const std::string& name)
 {
     static constexpr std::pair<std::string_view, int> Aliases[] = {{"C4", QX_PLEX}, {"C5", QX_C5}, {"NONE", QX_NONE}};
     const std::string upper = ToUpper(name);
     for (const auto& [alias, type] : Aliases)
         if (upper == alias)
             return type;
-    return model->GetSimulation().ElementIdByName(name);
+    return sim.ElementIdByName(name);
+}
+
+int CommandInterface::GetParticleType(const std::string& name) const
+{
+    return FindParticleType(model->GetSimulation(), name);
 }

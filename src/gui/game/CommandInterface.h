@@ -8,6 +8,7 @@
 
 class GameController;
 class GameModel;
+class Simulation;
 class Tool;
 
 /// The base of the console's languages. The game screen offers its interface every event, change of tool and frame
@@ -52,6 +53,8 @@ public:
     static const PropertyDescriptor* FindParticleProperty(std::string_view name);
 
     /// The enabled element of that name, whatever the case, or -1. "NONE", "C4" and "C5" are always known.
+    static int FindParticleType(const Simulation& sim, const std::string& name);
+    /// The same in the game's simulation.
     int GetParticleType(const std::string& name) const;
 
 protected:
