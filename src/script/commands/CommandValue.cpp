@@ -14,8 +14,7 @@ const char* NameOf(ValueKind kind)
 
 InvalidConversionException::InvalidConversionException(ValueKind from, ValueKind to)
     : GeneralException(Format("Invalid conversion from %s to %s", NameOf(from), NameOf(to)))
-{
-}
+{}
 
 int CommandValue::ToNumber() const
 {

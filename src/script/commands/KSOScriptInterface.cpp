@@ -24,8 +24,7 @@ KSOScriptInterface::KSOScriptInterface(GameController* controller, GameModel* mo
       interpreter(model->GetSimulation(),
                   {.openSave = [controller](int saveID) { controller->OpenSavePreview(saveID, 0, false); },
                    .quit = [] { ui::WindowManager::Instance().Quit(); }})
-{
-}
+{}
 
 int KSOScriptInterface::Command(const std::string& line)
 {

@@ -11,6 +11,12 @@ constexpr int RowHeight = 16;
 constexpr int InputTop = Height - RowHeight;
 constexpr ui::Point ColumnSize{ScreenWidth / 2, RowHeight};
 
+void ShowText(ui::Label& label, const std::string& text)
+{
+    label.ClearSelection();
+    label.SetText(text);
+}
+
 } // namespace
 
 ConsoleView::ConsoleView(ConsoleController& controller)
@@ -32,8 +38,8 @@ void ConsoleView::NotifyHistoryChanged(const ConsoleModel& model)
     for (const HistoryRow& row : rows) {
         row.result.visible = row.command.visible = entry != model.GetHistory().rend();
         if (row.command.visible) {
-            row.result.SetText(entry->returnValue);
-            row.command.SetText(entry->command);
+            ShowText(row.result, entry->returnValue);
+            ShowText(row.command, entry->command);
             ++entry;
         }
     }

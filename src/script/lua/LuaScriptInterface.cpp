@@ -4,6 +4,7 @@
 #include "common/Settings.h"
 #include "gui/game/GameModel.h"
 #include "gui/toolkit/WindowManager.h"
+#include "script/commands/KSOScriptInterface.h"
 #include "script/lua/Call.h"
 #include "script/lua/Libraries.h"
 #include "script/lua/Watchdog.h"
@@ -26,7 +27,7 @@ bool Compile(lua_State* state, const std::string& source, const char* chunkName)
 LuaScriptInterface::LuaScriptInterface(GameController& controller, GameModel& model)
     : ScriptHost(&controller, &model), sim(model.GetSimulation()), ren(model.GetRenderer()),
       screen(ui::WindowManager::Instance().GetGraphics()),
-      commandLanguage(std::make_unique<CommandInterface>(&controller, &model)), luaState(luaL_newstate(), lua_close)
+      commandLanguage(std::make_unique<KSOScriptInterface>(&controller, &model)), luaState(luaL_newstate(), lua_close)
 {
     if (!luaState)
         throw std::bad_alloc();
