@@ -4,6 +4,7 @@
 
 #include "simulation/Simulation.h"
 
+#include <bit>
 #include <optional>
 
 namespace {
@@ -14,20 +15,39 @@ constexpr int LastX = XCELLS - 1, LastY = YCELLS - 1;
 constexpr float Corner = 0.011343737f, Side = 0.08381951f, Centre = 0.61934704f;
 constexpr float kernel[3][3] = {{Corner, Side, Corner}, {Side, Centre, Side}, {Corner, Side, Corner}};
 
-/// Blurs three grids at one cell. A neighbour that is blocked, or not strictly between 0 and the given end, counts
-/// with the cell's own value.
-std::array<float, 3> Smoothed(const std::array<const CellGrid<float>*, 3>& grids,
-                              const CellGrid<unsigned char>& blocked, int x, int y, int endX, int endY)
+/// Blurs a grid at one cell. A neighbour for which isOpen(x, y) does not hold counts with the cell's own value.
+template <typename IsOpen>
+float Smoothed(const CellGrid<float>& grid, int x, int y, IsOpen isOpen)
 {
-    std::array<float, 3> sums{};
+    float sum = 0;
     for (int dy = -1; dy <= 1; dy++)
-        for (int dx = -1; dx <= 1; dx++) {
-            const bool open = x + dx > 0 && x + dx < endX && y + dy > 0 && y + dy < endY && !blocked[y + dy][x + dx];
-            const int fromX = open ? x + dx : x, fromY = open ? y + dy : y;
-            for (int g = 0; g < 3; g++)
-                sums[g] += kernel[dy + 1][dx + 1] * (*grids[g])[fromY][fromX];
+        for (int dx = -1; dx <= 1; dx++)
+            sum += kernel[dy + 1][dx + 1] * (isOpen(x + dx, y + dy) ? grid[y + dy][x + dx] : grid[y][x]);
+    return sum;
+}
+
+/// All bits set for the cells that take part in the blur of the air, else 0.
+using OpenCells = CellGrid<int>;
+
+/// As Smoothed for every cell. Away from the border it goes without branches, so that the compiler vectorises it.
+void Smooth(const CellGrid<float>& __restrict grid, const OpenCells& __restrict open, CellGrid<float>& __restrict result)
+{
+    for (int y = 1; y < LastY; y++)
+        for (int x = 1; x < LastX; x++) {
+            const int own = std::bit_cast<int>(grid[y][x]);
+            float sum = 0;
+            for (int dy = -1; dy <= 1; dy++)
+                for (int dx = -1; dx <= 1; dx++) {
+                    const int other = std::bit_cast<int>(grid[y + dy][x + dx]), mask = open[y + dy][x + dx];
+                    sum += kernel[dy + 1][dx + 1] * std::bit_cast<float>((other & mask) | (own & ~mask));
+                }
+            result[y][x] = sum;
         }
-    return sums;
+
+    const auto isOpen = [&](int x, int y) { return InCellGrid(x, y) && open[y][x]; };
+    for (int y = 0; y < YCELLS; y++)
+        for (int x = 0; x < XCELLS; x += y == 0 || y == LastY ? 1 : LastX)
+            result[y][x] = Smoothed(grid, x, y, isOpen);
 }
 
 /// The point from which the wind brings air to a cell.
@@ -56,10 +76,17 @@ struct Upwind {
     }
 };
 
-/// NaN becomes 0, or one bad particle would spoil the air of the whole field for good.
-float Limited(float value)
+/// Copies a step's result into its live grid, within the limits; or clears the grid. NaN becomes 0, or one bad particle
+/// would spoil the air of the whole field for good.
+void Commit(const CellGrid<float>& __restrict next, bool keep, CellGrid<float>& __restrict live)
 {
-    return value == value ? ClampFloat(value, -MaxPressure, MaxPressure) : 0;
+    if (!keep)
+        return Zero(live);
+    for (int y = 0; y < YCELLS; y++)
+        for (int x = 0; x < XCELLS; x++) {
+            const float value = next[y][x] == next[y][x] ? next[y][x] : 0;
+            live[y][x] = std::min(std::max(value, -MaxPressure), MaxPressure);
+        }
 }
 
 } // namespace
@@ -134,12 +161,17 @@ void Air::StepVelocity()
 /// Also applies the fans, the limits and the air mode.
 void Air::SmoothAndAdvect()
 {
-    const bool keepPressure = airMode != AIR_PRESSURE_OFF && airMode != AIR_OFF;
-    const bool keepVelocity = airMode != AIR_VELOCITY_OFF && airMode != AIR_OFF;
+    OpenCells open{};
+    for (int y = 1; y < LastY; y++)
+        for (int x = 1; x < LastX; x++)
+            open[y][x] = airBlockMap[y][x] ? 0 : ~0;
+    Smooth(velocityX, open, nextVelocityX);
+    Smooth(velocityY, open, nextVelocityY);
+    Smooth(pressure, open, nextPressure);
+
     for (int y = 0; y < YCELLS; y++)
         for (int x = 0; x < XCELLS; x++) {
-            auto [windX, windY, smoothPressure] =
-                Smoothed({&velocityX, &velocityY, &pressure}, airBlockMap, x, y, LastX, LastY);
+            float &windX = nextVelocityX[y][x], &windY = nextVelocityY[y][x];
             if (const auto upwind = Upwind::Of(x, y, windX, windY)) {
                 windX = upwind->Advect(windX, [this](int fromX, int fromY) { return velocityX[fromY][fromX]; });
                 windY = upwind->Advect(windY, [this](int fromX, int fromY) { return velocityY[fromY][fromX]; });
@@ -148,13 +180,12 @@ void Air::SmoothAndAdvect()
                 windX += simulation.fanVelocityX[y][x];
                 windY += simulation.fanVelocityY[y][x];
             }
-            nextVelocityX[y][x] = keepVelocity ? Limited(windX) : 0;
-            nextVelocityY[y][x] = keepVelocity ? Limited(windY) : 0;
-            nextPressure[y][x] = keepPressure ? Limited(smoothPressure) : 0;
         }
-    velocityX = nextVelocityX;
-    velocityY = nextVelocityY;
-    pressure = nextPressure;
+
+    const bool keepVelocity = airMode != AIR_VELOCITY_OFF && airMode != AIR_OFF;
+    Commit(nextVelocityX, keepVelocity, velocityX);
+    Commit(nextVelocityY, keepVelocity, velocityY);
+    Commit(nextPressure, airMode != AIR_PRESSURE_OFF && airMode != AIR_OFF, pressure);
 }
 
 void Air::UpdateAirHeat()
@@ -162,15 +193,16 @@ void Air::UpdateAirHeat()
     constexpr float LiftPerKelvin = 0.0002f;
     const bool warmAirRises = simulation.gravityMode != GRAVITY_OFF && simulation.gravityMode != GRAVITY_RADIAL;
 
+    const auto isOpen = [this](int x, int y) { return x > 0 && x < LastX - 1 && y > 0 && y < LastY - 1 && !heatBlockMap[y][x]; };
+
     ResetBorderHeat();
     for (int y = 0; y < YCELLS; y++)
         for (int x = 0; x < XCELLS; x++) {
-            const auto smooth =
-                Smoothed({&ambientHeat, &velocityX, &velocityY}, heatBlockMap, x, y, LastX - 1, LastY - 1);
-            float heat = smooth[0];
-            if (const auto upwind = Upwind::Of(x, y, smooth[1], smooth[2]))
-                heat = upwind->Advect(heat, [&](int fromX, int fromY) {
-                    return heatBlockMap[fromY][fromX] ? smooth[0] : ambientHeat[fromY][fromX];
+            const float smooth = Smoothed(ambientHeat, x, y, isOpen);
+            float heat = smooth;
+            if (const auto upwind = Upwind::Of(x, y, Smoothed(velocityX, x, y, isOpen), Smoothed(velocityY, x, y, isOpen)))
+                heat = upwind->Advect(smooth, [&](int fromX, int fromY) {
+                    return heatBlockMap[fromY][fromX] ? smooth : ambientHeat[fromY][fromX];
                 });
             nextAmbientHeat[y][x] = heat;
 

@@ -4,6 +4,8 @@
 
 #include "simulation/ElementIds.h"
 
+#include <initializer_list>
+
 /// The `life` of a new spark. It passes nothing on until that has been counted down once.
 constexpr int NewSparkLife = 4;
 
@@ -17,6 +19,22 @@ constexpr int FullHealth = 100;
 
 /// INVS lets everything through while the pressure is further from 0 than this.
 constexpr float InvisibleOpensAt = 4;
+
+/// A fixed set of elements, which answers without a branch.
+class ElementSet {
+public:
+    constexpr ElementSet(std::initializer_list<int> types)
+    {
+        for (const int type : types)
+            members[type] = true;
+    }
+
+    /// For an element ID.
+    constexpr bool operator()(int type) const { return members[type]; }
+
+private:
+    bool members[QX_NUM] = {};
+};
 
 constexpr bool IsFigure(int type)
 {

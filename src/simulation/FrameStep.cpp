@@ -13,12 +13,6 @@ constexpr bool YieldsMapEntry(int type)
     return type == QX_FILT || type == QX_INVIS;
 }
 
-/// These pile up in normal use, which must not be taken for a collapse.
-constexpr bool StacksFreely(int type)
-{
-    return type == QX_THDR || type == QX_PLSM || type == QX_EMBR || type == QX_FIGH;
-}
-
 } // namespace
 
 void Simulation::Tick()
@@ -53,9 +47,9 @@ void Simulation::RebuildMaps()
 {
     Zero(pmap);
     Zero(photons);
-    Zero(stackCount);
 
-    int count = 0, lastLive = 0;
+    int count = 0, lastLive = 0, overlaps = 0;
+    bool growing = false;
     int* freeLink = &freeListHead;
     const int last = lastActiveIndex;
     for (int i = 0; i <= last; i++) {
@@ -68,6 +62,7 @@ void Simulation::RebuildMaps()
         }
         count++;
         lastLive = i;
+        growing |= type == QX_LIGH && part.tmp2 > 0;
 
         const int x = part.PixelX(), y = part.PixelY();
         if (!InField(x, y) || !IsElementId(type))
@@ -76,14 +71,16 @@ void Simulation::RebuildMaps()
             photons[y][x] = {i, type};
             continue;
         }
-        if (!YieldsMapEntry(type) || !pmap[y][x])
+        const bool taken = bool(pmap[y][x]);
+        overlaps += taken;
+        if (!YieldsMapEntry(type) || !taken)
             pmap[y][x] = {i, type};
-        if (!StacksFreely(type))
-            stackCount[y][x]++;
     }
     *freeLink = IsSlot(last + 1) ? last + 1 : -1;
     particleCount = count;
     lastActiveIndex = lastLive;
+    overlapCount = overlaps;
+    lightningGrowing = growing;
 }
 
 /// Lets the walls' electricity decay, and tells the air which cells are closed to it.

@@ -47,3 +47,13 @@ public:
 private:
     unsigned bits = 0;
 };
+
+/// Calls visit(number, cell) for the eight pixels around one of the inner field, column by column, without a loop.
+template <typename Visit>
+void ForEachAround(const PixelGrid<MapCell>& map, int x, int y, Visit visit)
+{
+    const MapCell *above = &map[y - 1][x], *level = &map[y][x], *below = &map[y + 1][x];
+    visit(0, above[-1]), visit(1, level[-1]), visit(2, below[-1]);
+    visit(3, above[0]), visit(4, below[0]);
+    visit(5, above[1]), visit(6, level[1]), visit(7, below[1]);
+}

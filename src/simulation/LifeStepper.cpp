@@ -14,30 +14,22 @@ void LifeStepper::StepLifeRules()
     NoteLiveCells();
     WrapEdges();
 
-    for (int y = Top; y <= Bottom; y++)
+    for (int y = Top; y <= Bottom; y++) {
+        const Row live = LiveCellsAround(y);
         for (int x = Left; x <= Right; x++) {
             const MapCell cell = sim.pmap[y][x];
-            if (cell && cell.Type() != QX_LIFE)
-                continue;
-            const int live = LiveCellsAround(x, y);
-            if (!cell) {
-                if (live)
-                    ConsiderBirth(x, y, live);
-                continue;
-            }
-
-            Particle& part = sim.parts[cell.Index()];
-            const LifeRule& rule = lifeTypes[part.ctype].rule;
-            if (live && part.tmp == rule.AliveState() && !rule.Survives(live - 1))
-                part.tmp--;
-            if (part.tmp <= 0)
-                sim.KillPart(cell.Index());
+            if (cell.Type() == QX_LIFE)
+                ConsiderDeath(cell.Index(), live[x]);
+            else if (!cell && birthCounts >> live[x] & 1)
+                ConsiderBirth(x, y, live[x]);
         }
+    }
 }
 
 /// Also fades the dying cells, which count for nobody, and removes those of no known variant.
 void LifeStepper::NoteLiveCells()
 {
+    birthCounts = 0;
     for (int y = Top; y <= Bottom; y++)
         for (int x = Left; x <= Right; x++) {
             lifeMap[y][x] = 0;
@@ -45,12 +37,14 @@ void LifeStepper::NoteLiveCells()
             if (cell.Type() != QX_LIFE)
                 continue;
             Particle& part = sim.parts[cell.Index()];
-            if (!IsLifeType(part.ctype))
+            if (!IsLifeType(part.ctype)) {
                 sim.KillPart(cell.Index());
-            else if (part.tmp == lifeTypes[part.ctype].rule.AliveState())
+            } else if (const LifeRule& rule = lifeTypes[part.ctype].rule; part.tmp == rule.AliveState()) {
                 lifeMap[y][x] = part.ctype + 1;
-            else
+                birthCounts |= rule.born;
+            } else {
                 part.tmp--;
+            }
         }
 }
 
@@ -64,13 +58,25 @@ void LifeStepper::WrapEdges()
     lifeMap[Bottom + 1] = lifeMap[Top];
 }
 
-/// In the block of 3 x 3, so a live cell counts itself.
-int LifeStepper::LiveCellsAround(int x, int y) const
+/// For each pixel of a row, in its block of 3 x 3; so a live cell counts itself.
+LifeStepper::Row LifeStepper::LiveCellsAround(int y) const
 {
-    int live = 0;
-    for (int dy = -1; dy <= 1; dy++)
-        live += (lifeMap[y + dy][x - 1] != 0) + (lifeMap[y + dy][x] != 0) + (lifeMap[y + dy][x + 1] != 0);
-    return live;
+    Row columns, blocks{};
+    for (int x = 0; x < XRES; x++)
+        columns[x] = (lifeMap[y - 1][x] != 0) + (lifeMap[y][x] != 0) + (lifeMap[y + 1][x] != 0);
+    for (int x = Left; x <= Right; x++)
+        blocks[x] = columns[x - 1] + columns[x] + columns[x + 1];
+    return blocks;
+}
+
+void LifeStepper::ConsiderDeath(int i, int liveInBlock)
+{
+    Particle& part = sim.parts[i];
+    const LifeRule& rule = lifeTypes[part.ctype].rule;
+    if (liveInBlock && part.tmp == rule.AliveState() && !rule.Survives(liveInBlock - 1))
+        part.tmp--;
+    if (part.tmp <= 0)
+        sim.KillPart(i);
 }
 
 /// A variant is born when its rule says so and it makes up at least half of the neighbours; the lowest one wins.

@@ -32,12 +32,24 @@ void Simulation::ProcessParticles()
 void Simulation::UpdateLightningCounter()
 {
     constexpr int LongestWait = 21;
-    const auto growing = [](const Particle& part) { return part.type == QX_LIGH && part.tmp2 > 0; };
     if (lightningCounter <= 0)
         lightningCounter = 1;
-    else if (std::none_of(parts.begin(), parts.begin() + lastActiveIndex + 1, growing))
+    else if (!lightningGrowing)
         lightningCounter--;
     lightningCounter = std::min(lightningCounter, LongestWait);
+}
+
+void Simulation::CountStacks()
+{
+    Zero(stackCount);
+    for (const Particle& part : std::span(parts).first(lastActiveIndex + 1)) {
+        // These pile up in normal use, which must not be taken for a collapse.
+        const int type = part.type;
+        const bool stacksFreely = type == QX_THDR || type == QX_PLSM || type == QX_EMBR || type == QX_FIGH;
+        if (type && IsElementId(type) && !stacksFreely && !elements[type].Has(TYPE_ENERGY) &&
+            InField(part.PixelX(), part.PixelY()))
+            stackCount[part.PixelY()][part.PixelX()]++;
+    }
 }
 
 /// Too much matter on one pixel becomes a black hole that remembers how much it was.
@@ -47,6 +59,10 @@ void Simulation::CollapseOverfullPixels()
     constexpr int HopelessStack = 1500;
     constexpr int HeaviestHole = 51200;
     constexpr int Doomed = NPART; // added to the count of a pixel that collapses; no real count reaches it
+
+    if (overlapCount < HarmlessStack)
+        return;
+    CountStacks();
 
     bool anyDoomed = false;
     for (int y = 0; y < YRES; y++)

@@ -2,8 +2,12 @@
 
 #include "simulation/Simulation.h"
 
+#include <bit>
+
 template <int Radius, bool WithEmpty>
 class NeighbourScan;
+template <int Radius>
+class PickedScan;
 
 /// A slot and the pixel at which it was met: the handle by which element code acts on a particle.
 /// `ref->life` reaches the particle's fields as they are now.
@@ -63,6 +67,14 @@ struct Self : ParticleRef {
         return NeighbourScan<Radius, false>(*this);
     }
 
+    /// As Neighbours, but only where wanted(type) holds as the scan begins; it is also asked about empty pixels. Much
+    /// faster where most neighbours are of no interest, and the same as long as the loop changes no pixel ahead of it.
+    template <int Radius, typename Wanted>
+    PickedScan<Radius> NeighboursWhere(const Wanted& wanted) const
+    {
+        return PickedScan<Radius>(*this, wanted);
+    }
+
     /// As Neighbours, with the empty pixels too.
     template <int Radius>
     NeighbourScan<Radius, true> Surroundings() const
@@ -77,11 +89,25 @@ private:
     }
 };
 
+/// The offsets of the pixels within `Radius`, in the order of a scan.
+template <int Radius>
+constexpr auto scanOffsets = [] {
+    static_assert(Radius >= 1 && Radius <= CELL);
+    struct Offset {
+        signed char dx, dy;
+    };
+    std::array<Offset, (2 * Radius + 1) * (2 * Radius + 1) - 1> offsets{};
+    int count = 0;
+    for (signed char dx = -Radius; dx <= Radius; dx++)
+        for (signed char dy = -Radius; dy <= Radius; dy++)
+            if (dx || dy)
+                offsets[count++] = {dx, dy};
+    return offsets;
+}();
+
 /// A range, and its own iterator.
 template <int Radius, bool WithEmpty>
 class NeighbourScan {
-    static_assert(Radius >= 1 && Radius <= CELL);
-
 public:
     struct End {};
 
@@ -99,19 +125,8 @@ public:
     }
 
 private:
-    struct Offset {
-        signed char dx, dy;
-    };
-    static constexpr int Count = (2 * Radius + 1) * (2 * Radius + 1) - 1;
-    static constexpr auto offsets = [] {
-        std::array<Offset, Count> list{};
-        int count = 0;
-        for (signed char dx = -Radius; dx <= Radius; dx++)
-            for (signed char dy = -Radius; dy <= Radius; dy++)
-                if (dx || dy)
-                    list[count++] = {dx, dy};
-        return list;
-    }();
+    static constexpr auto& offsets = scanOffsets<Radius>;
+    static constexpr int Count = offsets.size();
 
     void SkipEmpty()
     {
@@ -122,4 +137,37 @@ private:
 
     Self centre;
     int position = 0;
+};
+
+/// A range, and its own iterator. Picks its pixels without a branch, which is where the time of a plain scan goes.
+template <int Radius>
+class PickedScan {
+public:
+    struct End {};
+
+    template <typename Wanted>
+    PickedScan(const Self& centre, const Wanted& wanted) : centre(centre)
+    {
+#pragma GCC unroll 24
+        for (int n = offsets.size() - 1; n >= 0; n--)
+            pending = 2 * pending + bool(wanted(centre.At(offsets[n].dx, offsets[n].dy).type));
+    }
+
+    PickedScan begin() const { return *this; }
+    End end() const { return {}; }
+
+    bool operator!=(End) const { return pending; }
+    Neighbour operator*() const
+    {
+        const auto [dx, dy] = offsets[std::countr_zero(pending)];
+        return centre.At(dx, dy);
+    }
+    void operator++() { pending &= pending - 1; }
+
+private:
+    static constexpr auto& offsets = scanOffsets<Radius>;
+    static_assert(offsets.size() <= 32);
+
+    Self centre;
+    std::uint32_t pending = 0; ///< a bit for each offset
 };

@@ -292,6 +292,7 @@ private:
     // ParticlePass.cpp
     void ProcessParticles();
     void UpdateLightningCounter();
+    void CountStacks();
     void CollapseOverfullPixels();
     void LatchWireworld();
     void LatchPipeRequests();
@@ -329,7 +330,11 @@ private:
     // MoveRules.cpp
     Move ResolveMove(Move rule, int type, int x, int y) const;
 
-    PixelGrid<int> stackCount{}; ///< the matter on each pixel
+    // What RebuildMaps saw in passing, which saves the particle pass from looking
+    int overlapCount = 0;          ///< the particles of matter that share their pixel with one in a lower slot
+    bool lightningGrowing = false; ///< some bolt has yet to strike
+
+    PixelGrid<int> stackCount; ///< the matter on each pixel, during the stacking check
     std::unique_ptr<LifeStepper> lifeStepper;
 };
 

@@ -2,6 +2,7 @@
 
 // All that an element's file needs.
 
+#include "simulation/ElementTraits.h"
 #include "simulation/GraphicsContext.h"
 #include "simulation/ParticleRef.h"
 

@@ -31,12 +31,8 @@ int Filtered(int spectrum, const Particle& filter)
 } // namespace
 
 /// Whether the particle may take another pixel of the field. Either way the attempt may change or remove it.
-bool ParticleStep::TryMove(int fromX, int fromY, int toX, int toY)
+bool ParticleStep::TryMove(Move move, int fromX, int fromY, int toX, int toY)
 {
-    Move move = sim.MoveKindAt(part.type, toX, toY);
-    if (move == Move::Blocked && !sim.ElementOf(part.type).Has(TYPE_ENERGY) && part.type != QX_PHOT)
-        return false;
-
     // The map's type can be out of date, so the particle's own is taken.
     const MapCell mapped = sim.pmap[toY][toX];
     const int actualType = mapped ? ElementPart(sim.parts[mapped.Index()].type) : QX_NONE;

@@ -22,24 +22,33 @@ bool ParticleStep::Flow(int side, bool stagnant)
     return true;
 }
 
-/// More of the same liquid, with no wall: not worth trying to move into.
+/// Whether a pixel of the field holds more of the same liquid and no wall, so that moving there is not worth a try.
 bool ParticleStep::IsOwnBody(int atX, int atY) const
 {
-    return sim.MatterAt(atX, atY).Type() == type && !sim.WallAt(atX, atY);
+    return sim.pmap[atY][atX].Type() == type && !sim.wallMap[unsigned(atY) / CELL][unsigned(atX) / CELL];
 }
 
 bool ParticleStep::CanFlowThrough(int atX, int atY) const
 {
-    const int wall = sim.WallAt(atX, atY);
-    return sim.MatterAt(atX, atY).Type() == type && (!wall || wall == WL_STREAMLINE);
+    const int wall = sim.wallMap[unsigned(atY) / CELL][unsigned(atX) / CELL];
+    return sim.pmap[atY][atX].Type() == type && (!wall || wall == WL_STREAMLINE);
 }
 
 /// Searches sideways through the liquid's own body for a place in the row below, or in its own row.
 void ParticleStep::SpreadLevel(int side, int reach)
 {
+    if (!InField(clear.pixelX, clear.pixelY) || !InField(target.pixelX, target.pixelY))
+        return SettleAtClearPosition();
     const int first = std::max(clear.pixelX - reach, 0), end = std::min(clear.pixelX + reach, XRES);
+    const auto inReach = [&](int atX) { return atX >= first && atX < end; };
+
+    // Most of the way, and mostly all of it, there is nothing but more of the liquid.
+    int toX = clear.pixelX + side;
+    while (inReach(toX) && IsOwnBody(toX, target.pixelY) && IsOwnBody(toX, clear.pixelY))
+        toX += side;
+
     Moved moved = Moved::No;
-    for (int toX = clear.pixelX + side; toX >= first && toX < end; toX += side) {
+    for (; inReach(toX); toX += side) {
         if (!IsOwnBody(toX, target.pixelY))
             moved = MoveTo(float(toX), target.y);
         if (moved == Moved::No && target.pixelY != clear.pixelY && !IsOwnBody(toX, clear.pixelY))

@@ -17,6 +17,9 @@ bool Insulated(int type, int other)
     }
 }
 
+/// The neighbours for which their HeatConduct is not the whole answer.
+constexpr ElementSet ConductsConditionally = {QX_HSWC, QX_FILT, QX_DEUT, QX_ELEC, QX_BIZR, QX_BIZRG, QX_BRAY};
+
 } // namespace
 
 bool ParticleStep::ExchangeHeat()
@@ -52,22 +55,43 @@ void ParticleStep::Convect()
 /// Gives the particle and all its conducting neighbours their mean temperature, and returns that.
 float ParticleStep::ConductHeat()
 {
-    std::array<float*, 8> shared;
-    int count = 0;
-    float sum = 0;
-    for (const MapCell cell : around) {
-        const int other = cell.Type();
-        Particle& neighbour = sim.parts[cell.Index()];
-        if (!other || !sim.elements[other].HeatConduct || (other == QX_HSWC && neighbour.life != PowerOn) ||
-            Insulated(type, other))
-            continue;
-        sum += neighbour.temp;
-        shared[count++] = &neighbour.temp;
+    std::array<float*, 8> others;
+    if (!otherNeighbours && type != QX_HSWC) {
+        ForEachAround(sim.pmap, x, y, [&](int n, MapCell cell) { others[n] = &sim.parts[cell.Index()].temp; });
+        return Equalise(others, 8);
     }
 
+    // Who takes part is too irregular for branches: those who do not get a stand-in that adds nothing.
+    float nobody = 0;
+    int count = 0;
+    ForEachAround(sim.pmap, x, y, [&](int n, MapCell cell) {
+        const bool shares = SharesHeatWith(cell);
+        float* const choices[] = {&nobody, &sim.parts[cell.Index()].temp};
+        others[n] = choices[shares];
+        count += shares;
+    });
+    return Equalise(others, count);
+}
+
+bool ParticleStep::SharesHeatWith(MapCell neighbour) const
+{
+    const int other = neighbour.Type();
+    if (ConductsConditionally(other)) [[unlikely]]
+        if (Insulated(type, other) || (other == QX_HSWC && sim.parts[neighbour.Index()].life != PowerOn))
+            return false;
+    return (other != QX_NONE) & (sim.elements[other].HeatConduct != 0);
+}
+
+float ParticleStep::Equalise(const std::array<float*, 8>& others, int count)
+{
+    float sum = 0;
+#pragma GCC unroll 8
+    for (const float* kelvin : others)
+        sum += *kelvin;
     const float mean = ClampTemperature((sum + part.temp) / float(count + 1));
     part.temp = mean;
-    for (int k = 0; k < count; k++)
-        *shared[k] = mean;
+#pragma GCC unroll 8
+    for (float* kelvin : others)
+        *kelvin = mean;
     return mean;
 }

@@ -31,20 +31,22 @@ void ParticleStep::MoveByVelocity()
 
 void ParticleStep::FindTarget()
 {
-    const Position destination = Position::At(part.x + part.vx, part.y + part.vy);
-    float remaining = std::max(std::abs(part.vx), std::abs(part.vy));
-    if (remaining < Stride) {
-        target = destination;
+    const float speed = std::max(std::abs(part.vx), std::abs(part.vy));
+    if (speed < Stride) {
+        target = Position::At(part.x + part.vx, part.y + part.vy);
         clear = {part.x, part.y, x, y};
-        return;
+    } else {
+        TraceToTarget(speed);
     }
+}
 
-    const float dx = Stride * part.vx / remaining, dy = Stride * part.vy / remaining;
+void ParticleStep::TraceToTarget(float speed)
+{
+    const float dx = Stride * part.vx / speed, dy = Stride * part.vy / speed;
     target = {part.x, part.y, x, y};
-    for (;;) {
-        remaining -= Stride;
+    for (float remaining = speed - Stride;; remaining -= Stride) {
         if (remaining <= 0) {
-            target = destination;
+            target = Position::At(part.x + part.vx, part.y + part.vy);
             break;
         }
         target = Position::At(target.x + dx, target.y + dy);
@@ -144,21 +146,35 @@ void ParticleStep::Collide()
 
 ParticleStep::Moved ParticleStep::MoveTo(int fromX, int fromY, float toX, float toY)
 {
-    const int pixelX = ToPixel(toX), pixelY = ToPixel(toY);
-    const bool samePixel = pixelX == fromX && pixelY == fromY;
-    if (!Alive() || (!samePixel && InField(pixelX, pixelY) && !TryMove(fromX, fromY, pixelX, pixelY)))
+    if (!Alive())
+        return Moved::No;
+    const Position to = Position::At(toX, toY);
+    if (to.pixelX == fromX && to.pixelY == fromY) {
+        part.x = toX;
+        part.y = toY;
+        return Moved::Yes;
+    }
+
+    // Anything may leave the field. Only to energy particles does something happen when they are blocked.
+    const Move move = InField(to.pixelX, to.pixelY) ? sim.MoveKindAt(part.type, to.pixelX, to.pixelY) : Move::Swap;
+    if (move == Move::Blocked && !sim.ElementOf(part.type).Has(TYPE_ENERGY) && part.type != QX_PHOT)
+        return Moved::No;
+    return ChangePixel(move, fromX, fromY, to);
+}
+
+[[gnu::flatten]] ParticleStep::Moved ParticleStep::ChangePixel(Move move, int fromX, int fromY, Position to)
+{
+    if (InField(to.pixelX, to.pixelY) && !TryMove(move, fromX, fromY, to.pixelX, to.pixelY))
         return Moved::No;
 
-    part.x = toX;
-    part.y = toY;
-    if (samePixel)
-        return Moved::Yes;
+    part.x = to.x;
+    part.y = to.y;
     sim.Unmap(i, fromX, fromY);
-    if (!InInnerField(pixelX, pixelY)) {
+    if (!InInnerField(to.pixelX, to.pixelY)) {
         sim.KillPart(i);
         return Moved::Out;
     }
     if (Alive())
-        (sim.ElementOf(part.type).Has(TYPE_ENERGY) ? sim.photons : sim.pmap)[pixelY][pixelX] = {i, part.type};
+        (sim.ElementOf(part.type).Has(TYPE_ENERGY) ? sim.photons : sim.pmap)[to.pixelY][to.pixelX] = {i, part.type};
     return Moved::Yes;
 }

@@ -5,11 +5,28 @@
 
 #include <cmath>
 
-void ParticleStep::StepAll(Simulation& sim)
+[[gnu::flatten]] void ParticleStep::StepAll(Simulation& sim)
 {
-    for (int i = 0; i <= sim.lastActiveIndex; i++)
+    for (int i = 0; i <= sim.lastActiveIndex; i++) {
+        Prefetch(sim, i);
         if (sim.parts[i].type)
             ParticleStep(sim, i).Run();
+    }
+}
+
+/// After some play, the order of the slots has nothing to do with the particles' places, and every neighbour is a
+/// cache miss. So the map around a later particle is fetched ahead, and through it the neighbours of a nearer one.
+void ParticleStep::Prefetch(const Simulation& sim, int i)
+{
+    constexpr int MapAhead = 8, NeighboursAhead = 3;
+    if (i + MapAhead >= NPART)
+        return;
+    const Particle &later = sim.parts[i + MapAhead], &sooner = sim.parts[i + NeighboursAhead];
+    if (const int x = later.PixelX(), y = later.PixelY(); InInnerField(x, y))
+        for (const int dy : {-1, 0, 1})
+            __builtin_prefetch(&sim.pmap[y + dy][x]);
+    if (const int x = sooner.PixelX(), y = sooner.PixelY(); InInnerField(x, y))
+        ForEachAround(sim.pmap, x, y, [&](int, MapCell cell) { __builtin_prefetch(&sim.parts[cell.Index()].vx); });
 }
 
 ParticleStep::ParticleStep(Simulation& sim, int i)
@@ -109,12 +126,20 @@ void ParticleStep::Accelerate()
 
 void ParticleStep::CountNeighbours()
 {
-    const MapCell *above = &sim.pmap[y - 1][x], *level = &sim.pmap[y][x], *below = &sim.pmap[y + 1][x];
-    around = {above[-1], level[-1], below[-1], above[0], below[0], above[1], level[1], below[1]};
-    for (const MapCell cell : around) {
-        emptyNeighbours += cell.Type() == QX_NONE;
-        otherNeighbours += cell.Type() != type;
+    // A row at a time, in vectors of four pixels of which the last is left out. Comparisons give -1 for true.
+    using Row = int __attribute__((vector_size(4 * sizeof(MapCell))));
+    Row empty{}, alike{};
+    for (const int dy : {-1, 0, 1}) {
+        Row types;
+        std::memcpy(&types, &sim.pmap[y + dy][x - 1], sizeof types);
+        types = (types & 0xFF) | Row{0, dy ? 0 : -1, 0, -1};
+        empty -= types == 0;
+        alike -= types == type;
     }
+    const Row both = empty << 4 | alike;
+    const int sum = both[0] + both[1] + both[2];
+    emptyNeighbours = sum >> 4;
+    otherNeighbours = 8 - (sum & 0xF);
 }
 
 /// A spark powers the wall that its pixel touches, and a powered wall sparks a conductor.

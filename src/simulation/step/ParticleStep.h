@@ -6,6 +6,9 @@
 #include <utility>
 
 /// What one particle goes through in one frame: forces, heat, changes of state, its element's update and its movement.
+///
+/// The common path is inlined into the one loop over all particles. What is marked `noinline` is rare or long, and
+/// would only crowd it.
 class ParticleStep {
 public:
     /// Steps every particle in slot order, including those that are made in later slots along the way.
@@ -37,37 +40,42 @@ private:
     bool Alive() const { return part.type != QX_NONE; }
 
     // ParticleStep.cpp. Those that return a bool say whether the step goes on.
+    static void Prefetch(const Simulation& sim, int i);
     void Run();
-    bool SurviveWall();
+    [[gnu::noinline]] bool SurviveWall();
     void StirAir();
     void Accelerate();
     Vector2D FallAt(int atX, int atY) const;
     void CountNeighbours();
     void MeetWallElectricity();
     bool RunUpdates();
-    bool RetakePixel();
+    [[gnu::noinline]] bool RetakePixel();
 
     // Heat.cpp
     bool ExchangeHeat();
     void Convect();
     float ConductHeat();
+    bool SharesHeatWith(MapCell neighbour) const;
+    float Equalise(const std::array<float*, 8>& others, int count);
 
     // Transitions.cpp
     bool ChangeStateByTemperature(float kelvin);
+    [[gnu::noinline]] int ThermalTarget(float kelvin, float underPressure);
     int HotTarget(float kelvin, float effectiveKelvin);
     int ColdTarget(float kelvin);
     int CooledLavaTarget(float kelvin);
-    bool ChangeState(int target);
+    [[gnu::noinline]] bool ChangeState(int target);
     void SettleTemperature();
     bool ChangeStateByPressure();
     int CrushedTarget(float pressure) const;
-    bool Become(int target);
+    [[gnu::noinline]] bool Become(int target);
 
     // Movement.cpp
     void MoveByVelocity();
     void FindTarget();
+    [[gnu::noinline]] void TraceToTarget(float speed);
     bool IsObstacle(int atX, int atY) const;
-    void MoveFigure();
+    [[gnu::noinline]] void MoveFigure();
     void MoveRigid();
     void MoveGranular(bool stagnant);
     bool SlideDiagonally(int side);
@@ -75,28 +83,29 @@ private:
     void Collide();
     Moved MoveTo(float toX, float toY) { return MoveTo(x, y, toX, toY); }
     Moved MoveTo(int fromX, int fromY, float toX, float toY);
+    [[gnu::noinline]] Moved ChangePixel(Move move, int fromX, int fromY, Position to);
 
     // Flow.cpp
     bool Flow(int side, bool stagnant);
     void SpreadLevel(int side, int reach);
-    void SinkAfterSpreading(int reach);
-    void SpreadAcrossGravity(int side, int reach);
+    [[gnu::noinline]] void SinkAfterSpreading(int reach);
+    [[gnu::noinline]] void SpreadAcrossGravity(int side, int reach);
     void SinkAlongGravity(Position from, int reach);
     bool DownAt(int atX, int atY, Vector2D& down) const;
     bool IsOwnBody(int atX, int atY) const;
     bool CanFlowThrough(int atX, int atY) const;
-    bool LevelLiquid();
+    [[gnu::noinline]] bool LevelLiquid();
 
     // Encounters.cpp
-    bool TryMove(int fromX, int fromY, int toX, int toY);
-    void Bump(MapCell occupant, int dx, int dy);
+    bool TryMove(Move move, int fromX, int fromY, int toX, int toY);
+    [[gnu::noinline]] void Bump(MapCell occupant, int dx, int dy);
     bool Displace(MapCell occupant, int fromX, int fromY, int toX, int toY);
-    bool IsSwallowedBy(MapCell occupant);
+    [[gnu::noinline]] bool IsSwallowedBy(MapCell occupant);
     void PushThrough(MapCell occupant, int fromX, int fromY, int toX, int toY);
-    void Enter(MapCell occupant, int fromX, int fromY, int toX, int toY);
+    [[gnu::noinline]] void Enter(MapCell occupant, int fromX, int fromY, int toX, int toY);
 
     // Optics.cpp
-    void MoveEnergy(bool stagnant);
+    [[gnu::noinline]] void MoveEnergy(bool stagnant);
     bool Refract();
     void Reflect();
     void EmitGlowPhoton();
@@ -113,7 +122,6 @@ private:
     int x, y;         ///< the pixel at the start of the step
     int cellX, cellY; ///< likewise
     Vector2D gravity{};
-    std::array<MapCell, 8> around; ///< column by column
     int emptyNeighbours = 0, otherNeighbours = 0;
 
     Position target{}; ///< where the velocity leads, or the first obstacle on the way

@@ -43,33 +43,33 @@ bool ParticleStep::Become(int target)
 
 bool ParticleStep::ChangeStateByTemperature(float kelvin)
 {
-    const Element& own = element();
-
-    // Pressure raises the boiling point, and the point of condensing with it.
-    const auto turnsInto = [&](int state, int target) {
-        return IsElementId(target) && sim.elements[target].State == state;
-    };
-    const bool boils = (own.State == ST_LIQUID && turnsInto(ST_GAS, own.HighTemperatureTransition)) ||
-                       type == QX_SLTW || type == QX_LNTG;
-    const bool condenses =
-        (own.State == ST_GAS && turnsInto(ST_LIQUID, own.LowTemperatureTransition)) || type == QX_WTRV;
-    const float underPressure = kelvin - 2 * InCell(sim.air.pressure);
-    const float forHeating = boils ? underPressure : kelvin, forCooling = condenses ? underPressure : kelvin;
-
     // The `ctype` of ice and snow is what they melt into.
     if (IsFrozen(type) && (!IsElementId(part.ctype) || !part.ctype || IsFrozen(part.ctype)))
         part.ctype = QX_WATR;
 
-    int target = NoTransition;
-    if (forHeating > own.HighTemperature && own.HighTemperatureTransition >= 0)
-        target = HotTarget(kelvin, forHeating);
-    else if (forCooling < own.LowTemperature && own.LowTemperatureTransition >= 0)
-        target = ColdTarget(kelvin);
-
-    if (IsElementId(target) && !ChangeState(target))
-        return false;
+    // Pressure raises the boiling point, and the point of condensing with it.
+    const Element& own = element();
+    const float underPressure = kelvin - 2 * InCell(sim.air.pressure);
+    if (std::max(kelvin, underPressure) > own.HighTemperature || std::min(kelvin, underPressure) < own.LowTemperature)
+        if (const int target = ThermalTarget(kelvin, underPressure); IsElementId(target) && !ChangeState(target))
+            return false;
     SettleTemperature();
     return true;
+}
+
+int ParticleStep::ThermalTarget(float kelvin, float underPressure)
+{
+    const Element& own = element();
+    const auto turnsInto = [&](int state, int target) { return IsElementId(target) && sim.elements[target].State == state; };
+    const bool boils = (own.State == ST_LIQUID && turnsInto(ST_GAS, own.HighTemperatureTransition)) || type == QX_SLTW || type == QX_LNTG;
+    const bool condenses = (own.State == ST_GAS && turnsInto(ST_LIQUID, own.LowTemperatureTransition)) || type == QX_WTRV;
+    const float forHeating = boils ? underPressure : kelvin, forCooling = condenses ? underPressure : kelvin;
+
+    if (forHeating > own.HighTemperature && own.HighTemperatureTransition >= 0)
+        return HotTarget(kelvin, forHeating);
+    if (forCooling < own.LowTemperature && own.LowTemperatureTransition >= 0)
+        return ColdTarget(kelvin);
+    return NoTransition;
 }
 
 int ParticleStep::HotTarget(float kelvin, float effectiveKelvin)

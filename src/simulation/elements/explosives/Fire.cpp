@@ -1,8 +1,12 @@
 #include "simulation/elements/explosives/Fire.h"
 
+#include "simulation/ElementTraits.h"
+
 #include <algorithm>
 
 namespace {
+
+constexpr ElementSet LitInItsOwnWay = {QX_THRM, QX_COAL, QX_BCOL};
 
 bool IsFlame(int type)
 {
@@ -141,8 +145,9 @@ Step UpdateFire(Simulation& sim, Self self)
     if (IsFlame(source) && self->life <= 1)
         BurnOut(sim, self);
 
-    for (const Neighbour neighbour : self.Neighbours<2>()) {
-        if (IsSheltered(sim, neighbour))
+    const auto isFuel = [&](int type) { return sim.elements[type].Flammable | LitInItsOwnWay(type); };
+    for (const Neighbour neighbour : self.NeighboursWhere<2>(isFuel)) {
+        if (!neighbour || IsSheltered(sim, neighbour))
             continue;
         if (neighbour.type == QX_THRM && (IsFlame(source) || source == QX_LAVA)) {
             LightThermite(sim, neighbour);

@@ -5,9 +5,11 @@
 
 namespace {
 
+constexpr ElementSet ReactsWithWater = {QX_SALT, QX_RBDM, QX_LRBD, QX_FIRE, QX_SLTW};
+
 Step UpdateWater(Simulation& sim, Self self)
 {
-    for (const Neighbour neighbour : self.Neighbours<1>()) {
+    for (const Neighbour neighbour : self.NeighboursWhere<1>(ReactsWithWater)) {
         switch (neighbour.type) {
         case QX_SALT: DissolveSalt(sim, self, neighbour); break;
         case QX_RBDM:
