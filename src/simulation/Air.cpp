@@ -30,7 +30,8 @@ float Smoothed(const CellGrid<float>& grid, int x, int y, IsOpen isOpen)
 using OpenCells = CellGrid<int>;
 
 /// As Smoothed for every cell. Away from the border it goes without branches, so that the compiler vectorises it.
-void Smooth(const CellGrid<float>& __restrict grid, const OpenCells& __restrict open, CellGrid<float>& __restrict result)
+void Smooth(const CellGrid<float>& __restrict grid, const OpenCells& __restrict open,
+            CellGrid<float>& __restrict result)
 {
     for (int y = 1; y < LastY; y++)
         for (int x = 1; x < LastX; x++) {
@@ -193,14 +194,17 @@ void Air::UpdateAirHeat()
     constexpr float LiftPerKelvin = 0.0002f;
     const bool warmAirRises = simulation.gravityMode != GRAVITY_OFF && simulation.gravityMode != GRAVITY_RADIAL;
 
-    const auto isOpen = [this](int x, int y) { return x > 0 && x < LastX - 1 && y > 0 && y < LastY - 1 && !heatBlockMap[y][x]; };
+    const auto isOpen = [this](int x, int y) {
+        return x > 0 && x < LastX - 1 && y > 0 && y < LastY - 1 && !heatBlockMap[y][x];
+    };
 
     ResetBorderHeat();
     for (int y = 0; y < YCELLS; y++)
         for (int x = 0; x < XCELLS; x++) {
             const float smooth = Smoothed(ambientHeat, x, y, isOpen);
             float heat = smooth;
-            if (const auto upwind = Upwind::Of(x, y, Smoothed(velocityX, x, y, isOpen), Smoothed(velocityY, x, y, isOpen)))
+            if (const auto upwind =
+                    Upwind::Of(x, y, Smoothed(velocityX, x, y, isOpen), Smoothed(velocityY, x, y, isOpen)))
                 heat = upwind->Advect(smooth, [&](int fromX, int fromY) {
                     return heatBlockMap[fromY][fromX] ? smooth : ambientHeat[fromY][fromX];
                 });

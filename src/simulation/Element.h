@@ -88,7 +88,7 @@ using ElementGraphicsFunc = Looks (*)(GraphicsContext& context, Particle& part, 
 using ElementIconFunc = PixelBuffer (*)(int width, int height);
 
 /// All that makes one type of particle what it is. Scripts may set the fields to any value.
-struct Element {
+struct alignas(64) Element {
     float Advection = 0;   ///< share of the air's velocity that the particle gains each frame
     float AirDrag = -0.0f; ///< share of the particle's velocity that the air gains each frame
     float AirLoss = 1;     ///< factor on the air's velocity each frame

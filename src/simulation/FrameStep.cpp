@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -48,39 +49,53 @@ void Simulation::RebuildMaps()
     Zero(pmap);
     Zero(photons);
 
-    int count = 0, lastLive = 0, overlaps = 0;
-    bool growing = false;
+    // Plain matter is by far the most common, and is told from the rest with one look.
+    std::array<bool, QX_NUM> isPlain;
+    for (int type = 0; type < QX_NUM; type++)
+        isPlain[type] = type && type != QX_LIGH && !YieldsMapEntry(type) && !elements[type].Has(TYPE_ENERGY);
+
+    int freeSlots = 0, overlaps = 0;
     int* freeLink = &freeListHead;
-    const int last = lastActiveIndex;
-    for (int i = 0; i <= last; i++) {
+    lightningGrowing = false;
+    const int slots = lastActiveIndex + 1;
+    for (int i = 0; i < slots; i++) {
         Particle& part = parts[i];
         const int type = part.type;
-        if (!type) {
+        const auto [x, y] = part.Rounded();
+        if (IsElementId(type) && isPlain[type] && InField(x, y)) [[likely]] {
+            overlaps += bool(std::exchange(pmap[y][x], {i, type}));
+        } else if (type) {
+            overlaps += MapUnusual(i);
+        } else {
             *freeLink = i;
             freeLink = &part.life;
-            continue;
+            freeSlots++;
         }
-        count++;
-        lastLive = i;
-        growing |= type == QX_LIGH && part.tmp2 > 0;
-
-        const int x = part.PixelX(), y = part.PixelY();
-        if (!InField(x, y) || !IsElementId(type))
-            continue;
-        if (elements[type].Has(TYPE_ENERGY)) {
-            photons[y][x] = {i, type};
-            continue;
-        }
-        const bool taken = bool(pmap[y][x]);
-        overlaps += taken;
-        if (!YieldsMapEntry(type) || !taken)
-            pmap[y][x] = {i, type};
     }
-    *freeLink = IsSlot(last + 1) ? last + 1 : -1;
-    particleCount = count;
-    lastActiveIndex = lastLive;
+    *freeLink = IsSlot(slots) ? slots : -1;
+    particleCount = slots - freeSlots;
     overlapCount = overlaps;
-    lightningGrowing = growing;
+    while (lastActiveIndex > 0 && !parts[lastActiveIndex].type)
+        lastActiveIndex--;
+}
+
+/// Enters any particle in its map, if it has a place there. Returns whether it is matter that found its pixel taken.
+bool Simulation::MapUnusual(int i)
+{
+    const int type = parts[i].type;
+    lightningGrowing |= type == QX_LIGH && parts[i].tmp2 > 0;
+
+    const auto [x, y] = parts[i].Rounded();
+    if (!InField(x, y) || !IsElementId(type))
+        return false;
+    if (elements[type].Has(TYPE_ENERGY)) {
+        photons[y][x] = {i, type};
+        return false;
+    }
+    const bool taken = bool(pmap[y][x]);
+    if (!taken || !YieldsMapEntry(type))
+        pmap[y][x] = {i, type};
+    return taken;
 }
 
 /// Lets the walls' electricity decay, and tells the air which cells are closed to it.

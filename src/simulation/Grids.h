@@ -14,6 +14,13 @@ using PixelGrid = std::array<std::array<T, XRES>, YRES>;
 template <typename T>
 using CellGrid = std::array<std::array<T, XCELLS>, YCELLS>;
 
+/// A grid as one row after another, so that one offset serves several grids.
+template <typename T>
+T* Flat(CellGrid<T>& grid)
+{
+    return reinterpret_cast<T*>(&grid);
+}
+
 /// Sets a grid or array of plain values to zero, without building a temporary of its size.
 template <typename Plain>
 void Zero(Plain& plain)
@@ -47,13 +54,3 @@ public:
 private:
     unsigned bits = 0;
 };
-
-/// Calls visit(number, cell) for the eight pixels around one of the inner field, column by column, without a loop.
-template <typename Visit>
-void ForEachAround(const PixelGrid<MapCell>& map, int x, int y, Visit visit)
-{
-    const MapCell *above = &map[y - 1][x], *level = &map[y][x], *below = &map[y + 1][x];
-    visit(0, above[-1]), visit(1, level[-1]), visit(2, below[-1]);
-    visit(3, above[0]), visit(4, below[0]);
-    visit(5, above[1]), visit(6, level[1]), visit(7, below[1]);
-}

@@ -4,6 +4,7 @@
 #include "common/Maths.h"
 #include "simulation/Property.h"
 
+#include <emmintrin.h>
 #include <span>
 
 /// The number of particle slots: one for every pixel.
@@ -31,10 +32,23 @@ constexpr unsigned FLAG_LEVEL_MARK = 0x4;      ///< flipped on every liquid that
 constexpr unsigned FLAG_MOVABLE = 0x8;         ///< sponge that keeps its velocity
 constexpr unsigned FLAG_PIPE_PUSHED = 0x10000; ///< a pipe whose content has already moved this frame
 
-/// The pixel that a coordinate lies in.
-constexpr int ToPixel(float coordinate)
+struct PixelPoint {
+    int x, y;
+};
+
+/// The pixel that a position lies in. A coordinate that is NaN or beyond the range of int gives INT_MIN, and so lies
+/// outside the field. That is the processor's own conversion; a cast would be undefined there.
+inline PixelPoint PixelOf(float x, float y)
 {
-    return ToInt(coordinate + 0.5f);
+    const __m128i both = _mm_cvttps_epi32(_mm_setr_ps(x, y, 0, 0) + 0.5f);
+    const long long bits = _mm_cvtsi128_si64(both);
+    return {int(bits), int(bits >> 32)};
+}
+
+/// The same for one coordinate.
+inline int ToPixel(float coordinate)
+{
+    return PixelOf(coordinate, 0).x;
 }
 
 /// What `life`, `ctype`, `tmp` and `tmp2` mean is up to the element. Saves, scripts and the property tool set any
@@ -52,8 +66,9 @@ struct Particle {
     int tmp2;
     unsigned dcolour; ///< decoration, 0xAARRGGBB
 
-    constexpr int PixelX() const { return ToPixel(x); }
-    constexpr int PixelY() const { return ToPixel(y); }
+    PixelPoint Rounded() const { return PixelOf(x, y); }
+    int PixelX() const { return ToPixel(x); }
+    int PixelY() const { return ToPixel(y); }
 
     /// Every entry is four bytes wide.
     static std::span<const PropertyDescriptor> GetPropertyList();

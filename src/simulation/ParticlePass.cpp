@@ -123,27 +123,41 @@ void Simulation::StepWireless()
 /// Recounts the elements, counts down `life`, removes what has run out or cannot exist, and revives the players.
 void Simulation::StepLifetimes()
 {
+    // Most particles only need counting, and are told from the rest with one look.
+    enum Care : unsigned char { None, WhileAlive, Always };
+    std::array<Care, QX_NUM> care;
+    for (int type = 0; type < QX_NUM; type++) {
+        const bool always =
+            !IsParticleType(type) || type == QX_SPAWN || type == QX_SPAWN2 || elements[type].Has(PROP_LIFE_KILL);
+        care[type] = always ? Always : elements[type].Has(PROP_LIFE_DEC) ? WhileAlive : None;
+    }
+
     Zero(elementCounts);
     for (int i = 0; i <= lastActiveIndex; i++) {
-        Particle& part = parts[i];
-        const int type = part.type;
-        if (!type)
-            continue;
-        if (!IsParticleType(type)) {
-            KillPart(i);
-            continue;
-        }
-        elementCounts[type]++;
-
-        const Element& element = elements[type];
-        const bool expired = part.life <= 0 ? element.Has(PROP_LIFE_KILL)
-                                            : element.Has(PROP_LIFE_DEC) && --part.life == 0 &&
-                                                  element.Has(PROP_LIFE_KILL | PROP_LIFE_KILL_DEC);
-        if (expired)
-            KillPart(i);
-        else if (type == QX_SPAWN && !player.present)
-            CreatePart(PlaceNormally, ToInt(part.x), ToInt(part.y), QX_STKM);
-        else if (type == QX_SPAWN2 && !player2.present)
-            CreatePart(PlaceNormally, ToInt(part.x), ToInt(part.y), QX_STKM2);
+        const int type = parts[i].type;
+        if (IsElementId(type) && (care[type] == None || (care[type] == WhileAlive && parts[i].life <= 0)))
+            elementCounts[type]++;
+        else if (type)
+            StepLifetime(i);
     }
+}
+
+void Simulation::StepLifetime(int i)
+{
+    Particle& part = parts[i];
+    const int type = part.type;
+    if (!IsParticleType(type))
+        return KillPart(i);
+    elementCounts[type]++;
+
+    const Element& element = elements[type];
+    const bool expired = part.life <= 0 ? element.Has(PROP_LIFE_KILL)
+                                        : element.Has(PROP_LIFE_DEC) && --part.life == 0 &&
+                                              element.Has(PROP_LIFE_KILL | PROP_LIFE_KILL_DEC);
+    if (expired)
+        KillPart(i);
+    else if (type == QX_SPAWN && !player.present)
+        CreatePart(PlaceNormally, ToInt(part.x), ToInt(part.y), QX_STKM);
+    else if (type == QX_SPAWN2 && !player2.present)
+        CreatePart(PlaceNormally, ToInt(part.x), ToInt(part.y), QX_STKM2);
 }

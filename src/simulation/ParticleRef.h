@@ -153,16 +153,28 @@ public:
             pending = 2 * pending + bool(wanted(centre.At(offsets[n].dx, offsets[n].dy).type));
     }
 
-    PickedScan begin() const { return *this; }
-    End end() const { return {}; }
+    PickedScan begin() const
+    {
+        return *this;
+    }
+    End end() const
+    {
+        return {};
+    }
 
-    bool operator!=(End) const { return pending; }
+    bool operator!=(End) const
+    {
+        return pending;
+    }
     Neighbour operator*() const
     {
         const auto [dx, dy] = offsets[std::countr_zero(pending)];
         return centre.At(dx, dy);
     }
-    void operator++() { pending &= pending - 1; }
+    void operator++()
+    {
+        pending &= pending - 1;
+    }
 
 private:
     static constexpr auto& offsets = scanOffsets<Radius>;

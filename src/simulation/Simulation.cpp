@@ -4,6 +4,14 @@
 #include "simulation/LifeStepper.h"
 #include "simulation/tools/SimTool.h"
 
+#include <sys/mman.h>
+
+namespace {
+
+constexpr std::align_val_t HugePage{2 << 20};
+
+} // namespace
+
 Simulation::Simulation(std::uint64_t seed)
     : tools(BuildToolList()), rng(seed), lifeStepper(std::make_unique<LifeStepper>(*this))
 {
@@ -14,6 +22,18 @@ Simulation::Simulation(std::uint64_t seed)
 }
 
 Simulation::~Simulation() = default;
+
+void* Simulation::operator new(std::size_t size)
+{
+    void* const memory = ::operator new(size, HugePage);
+    madvise(memory, size, MADV_HUGEPAGE);
+    return memory;
+}
+
+void Simulation::operator delete(void* memory)
+{
+    ::operator delete(memory, HugePage);
+}
 
 void Simulation::ClearSim()
 {

@@ -72,6 +72,10 @@ public:
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
 
+    /// In huge pages where the system grants them, since the particle pass jumps all over this object.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory);
+
     // Simulation.cpp
 
     /// Empties the field. The settings, the elements and the frame counter stay.
@@ -287,6 +291,7 @@ private:
 
     // FrameStep.cpp
     void RebuildMaps();
+    bool MapUnusual(int i);
     void StepWalls();
 
     // ParticlePass.cpp
@@ -298,6 +303,7 @@ private:
     void LatchPipeRequests();
     void StepWireless();
     void StepLifetimes();
+    void StepLifetime(int i);
 
     // Lifecycle.cpp
     int SparkConductor(int placement, int x, int y);

@@ -5,11 +5,26 @@
 
 #include <cmath>
 
+namespace {
+
+/// Whether the four pixels at each of two places are all of the type.
+bool AllOfType(const MapCell* some, const MapCell* more, int type)
+{
+    const auto differences = [type](const MapCell* cells) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells)) ^ _mm_set1_epi32(type);
+    };
+    constexpr int TypeBytes = 0x1111;
+    const __m128i same = _mm_cmpeq_epi8(differences(some) | differences(more), _mm_setzero_si128());
+    return (_mm_movemask_epi8(same) & TypeBytes) == TypeBytes;
+}
+
+} // namespace
+
 /// False when the particle is not heading downwards, in which case it has nowhere to flow.
 bool ParticleStep::Flow(int side, bool stagnant)
 {
     // In pixels. Deep inside a resting body there is little to find.
-    const int reach = stagnant && !otherNeighbours ? 10 : 30;
+    const int reach = stagnant && around.AllAlike() ? 10 : 30;
 
     const bool plainGravity =
         !sim.gravity.Enabled() && sim.gravityMode != GRAVITY_OFF && sim.gravityMode != GRAVITY_RADIAL;
@@ -39,16 +54,41 @@ void ParticleStep::SpreadLevel(int side, int reach)
 {
     if (!InField(clear.pixelX, clear.pixelY) || !InField(target.pixelX, target.pixelY))
         return SettleAtClearPosition();
-    const int first = std::max(clear.pixelX - reach, 0), end = std::min(clear.pixelX + reach, XRES);
-    const auto inReach = [&](int atX) { return atX >= first && atX < end; };
 
-    // Most of the way, and mostly all of it, there is nothing but more of the liquid.
-    int toX = clear.pixelX + side;
-    while (inReach(toX) && IsOwnBody(toX, target.pixelY) && IsOwnBody(toX, clear.pixelY))
-        toX += side;
+    // The first column that is out of reach. The reach is one pixel longer to the left.
+    const int fromX = clear.pixelX + side;
+    const int stopX = side > 0 ? std::min(clear.pixelX + reach, XRES) : std::max(clear.pixelX - reach, 0) - 1;
+    const int firstOtherX = reach > 0 ? SkipOwnBody(fromX, side, stopX) : stopX;
+    const Moved moved = firstOtherX == stopX ? Moved::No : SearchLevel(firstOtherX, side, stopX);
 
+    if (moved == Moved::Yes)
+        SinkAfterSpreading(reach);
+    else if (moved == Moved::No)
+        SettleAtClearPosition();
+}
+
+/// Most of the way, and mostly all of it, both rows hold nothing but more of the liquid. Returns where that may end.
+int ParticleStep::SkipOwnBody(int fromX, int side, int stopX) const
+{
+    // A cell at a time, with the pixels beyond the search in the first and the last cell thrown in.
+    const auto &lower = sim.pmap[target.pixelY], &upper = sim.pmap[clear.pixelY];
+    const auto &lowerWalls = sim.wallMap[unsigned(target.pixelY) / CELL],
+               &upperWalls = sim.wallMap[unsigned(clear.pixelY) / CELL];
+    if (fromX == stopX)
+        return stopX;
+    const int firstCell = unsigned(fromX) / CELL, lastCell = unsigned(stopX - side) / CELL;
+    for (int cellX = firstCell;; cellX += side) {
+        if (lowerWalls[cellX] || upperWalls[cellX] || !AllOfType(&lower[cellX * CELL], &upper[cellX * CELL], type))
+            return cellX == firstCell ? fromX : cellX * CELL + (side > 0 ? 0 : CELL - 1);
+        if (cellX == lastCell)
+            return stopX;
+    }
+}
+
+[[gnu::flatten]] ParticleStep::Moved ParticleStep::SearchLevel(int fromX, int side, int stopX)
+{
     Moved moved = Moved::No;
-    for (; inReach(toX); toX += side) {
+    for (int toX = fromX; toX != stopX; toX += side) {
         if (!IsOwnBody(toX, target.pixelY))
             moved = MoveTo(float(toX), target.y);
         if (moved == Moved::No && target.pixelY != clear.pixelY && !IsOwnBody(toX, clear.pixelY))
@@ -56,11 +96,7 @@ void ParticleStep::SpreadLevel(int side, int reach)
         if (moved != Moved::No || !CanFlowThrough(toX, clear.pixelY))
             break;
     }
-
-    if (moved == Moved::Yes)
-        SinkAfterSpreading(reach);
-    else if (moved == Moved::No)
-        SettleAtClearPosition();
+    return moved;
 }
 
 void ParticleStep::SinkAfterSpreading(int reach)

@@ -24,18 +24,12 @@ constexpr ElementSet ConductsConditionally = {QX_HSWC, QX_FILT, QX_DEUT, QX_ELEC
 
 bool ParticleStep::ExchangeHeat()
 {
-    // Gel conducts and convects as well as it is wet.
-    const float wetness = type == QX_GEL ? 2.55f * float(part.tmp) : 1;
-    if (element().Has(TYPE_LIQUID) && (type != QX_GEL || wetness > float(sim.rng.Between(1, 255))))
-        Convect();
-
-    const bool switchedOff = type == QX_HSWC && part.life != PowerOn;
-    if (switchedOff || !(float(element().HeatConduct) * wetness > float(sim.rng.Below(250)))) {
+    if (!MayConduct()) {
         part.temp = ClampTemperature(part.temp);
         return true;
     }
 
-    if (sim.ambientHeatEnabled && !element().Has(PROP_NOAMBHEAT)) {
+    if (sim.ambientHeatEnabled && !own->Has(PROP_NOAMBHEAT)) {
         float& ambient = InCell(sim.air.ambientHeat);
         const float gained = ClampFloat(float((ambient - part.temp) * 0.04), -MAX_TEMP, MAX_TEMP);
         part.temp += gained;
@@ -44,10 +38,26 @@ bool ParticleStep::ExchangeHeat()
     return ChangeStateByTemperature(ConductHeat());
 }
 
+/// Lets a liquid convect, and draws whether the particle conducts in this frame.
+bool ParticleStep::MayConduct()
+{
+    constexpr int Surely = 250;
+    if (type == QX_GEL) [[unlikely]] {
+        // Gel does both as well as it is wet.
+        const float wetness = 2.55f * float(part.tmp);
+        if (own->Has(TYPE_LIQUID) && wetness > float(sim.rng.Between(1, 255)))
+            Convect();
+        return float(own->HeatConduct) * wetness > float(sim.rng.Below(Surely));
+    }
+    if (own->Has(TYPE_LIQUID))
+        Convect();
+    return (type != QX_HSWC || part.life == PowerOn) && sim.rng.Chance(own->HeatConduct, Surely);
+}
+
 /// Warmth rises through a liquid, two pixels at a time.
 void ParticleStep::Convect()
 {
-    const MapCell above = sim.pmap[y - 2][x];
+    const MapCell above = around.At(0, -2);
     if (above.Type() == type && sim.parts[above.Index()].temp < part.temp)
         std::swap(sim.parts[above.Index()].temp, part.temp);
 }
@@ -55,16 +65,20 @@ void ParticleStep::Convect()
 /// Gives the particle and all its conducting neighbours their mean temperature, and returns that.
 float ParticleStep::ConductHeat()
 {
+    if (!around.AllAlike() || type == QX_HSWC)
+        return ConductHeatAmongOthers();
     std::array<float*, 8> others;
-    if (!otherNeighbours && type != QX_HSWC) {
-        ForEachAround(sim.pmap, x, y, [&](int n, MapCell cell) { others[n] = &sim.parts[cell.Index()].temp; });
-        return Equalise(others, 8);
-    }
+    around.ForEach([&](int n, MapCell cell) { others[n] = &sim.parts[cell.Index()].temp; });
+    return Equalise(others, 8);
+}
 
+[[gnu::flatten]] float ParticleStep::ConductHeatAmongOthers()
+{
     // Who takes part is too irregular for branches: those who do not get a stand-in that adds nothing.
+    std::array<float*, 8> others;
     float nobody = 0;
     int count = 0;
-    ForEachAround(sim.pmap, x, y, [&](int n, MapCell cell) {
+    around.ForEach([&](int n, MapCell cell) {
         const bool shares = SharesHeatWith(cell);
         float* const choices[] = {&nobody, &sim.parts[cell.Index()].temp};
         others[n] = choices[shares];

@@ -21,9 +21,9 @@ void ParticleStep::MoveByVelocity()
 
     if (IsFigure(type))
         MoveFigure();
-    else if (element().Has(TYPE_ENERGY))
+    else if (own->Has(TYPE_ENERGY))
         MoveEnergy(stagnant);
-    else if (element().Falldown == FALL_NONE)
+    else if (own->Falldown == FALL_NONE)
         MoveRigid();
     else
         MoveGranular(stagnant);
@@ -89,9 +89,9 @@ void ParticleStep::MoveRigid()
     const int toX = std::clamp(target.pixelX, x - Stride, x + Stride);
     const int toY = std::clamp(target.pixelY, y - Stride, y + Stride);
     if (MoveTo(0.25f + float(2 * x - toX), 0.25f + float(toY)) != Moved::No)
-        part.vx *= element().Collision;
+        part.vx *= own->Collision;
     else if (MoveTo(0.25f + float(toX), 0.25f + float(2 * y - toY)) != Moved::No)
-        part.vy *= element().Collision;
+        part.vy *= own->Collision;
     else
         Collide();
 }
@@ -99,7 +99,7 @@ void ParticleStep::MoveRigid()
 /// Powders and liquids try the whole move, then each half of it, then the diagonals; liquids then flow.
 void ParticleStep::MoveGranular(bool stagnant)
 {
-    const bool liquid = element().Falldown == FALL_LIQUID;
+    const bool liquid = own->Falldown == FALL_LIQUID;
     if (sim.waterEqualisation && liquid && sim.rng.Chance(2, 400) && LevelLiquid())
         return;
     if (MoveTo(target.x, target.y) != Moved::No || !Alive())
@@ -119,7 +119,7 @@ void ParticleStep::MoveGranular(bool stagnant)
 bool ParticleStep::SlideDiagonally(int side)
 {
     constexpr float Creep = 0.01f;
-    const bool buried = clear.pixelX == x && clear.pixelY == y && !otherNeighbours && !emptyNeighbours;
+    const bool buried = clear.pixelX == x && clear.pixelY == y && around.AllAlike();
     if (buried || !(std::abs(part.vx) > Creep || std::abs(part.vy) > Creep))
         return false;
 
@@ -140,8 +140,8 @@ void ParticleStep::SettleAtClearPosition()
 
 void ParticleStep::Collide()
 {
-    part.vx *= element().Collision;
-    part.vy *= element().Collision;
+    part.vx *= own->Collision;
+    part.vy *= own->Collision;
 }
 
 ParticleStep::Moved ParticleStep::MoveTo(int fromX, int fromY, float toX, float toY)

@@ -5,50 +5,78 @@
 
 #include <cmath>
 
+namespace {
+
+/// Whether, going by a sample, neighbouring slots mostly hold particles that are far apart.
+bool SlotsAreScattered(const Simulation& sim)
+{
+    constexpr int SampleEvery = 1000;
+    constexpr float Far = 8;
+    int balance = 0;
+    for (int i = 0; i < sim.lastActiveIndex; i += SampleEvery)
+        balance += std::abs(sim.parts[i].y - sim.parts[i + 1].y) > Far ? 1 : -1;
+    return balance > 0;
+}
+
+} // namespace
+
 [[gnu::flatten]] void ParticleStep::StepAll(Simulation& sim)
 {
+    const bool prefetch = SlotsAreScattered(sim);
     for (int i = 0; i <= sim.lastActiveIndex; i++) {
-        Prefetch(sim, i);
-        if (sim.parts[i].type)
-            ParticleStep(sim, i).Run();
+        if (prefetch)
+            Prefetch(sim, i);
+        const Particle& part = sim.parts[i];
+        if (!part.type)
+            continue;
+        const PixelPoint pixel = part.Rounded();
+        if (InInnerField(pixel.x, pixel.y) && IsElementId(part.type)) [[likely]]
+            ParticleStep(sim, i, pixel).Run();
+        else
+            sim.KillPart(i);
     }
 }
 
 /// After some play, the order of the slots has nothing to do with the particles' places, and every neighbour is a
 /// cache miss. So the map around a later particle is fetched ahead, and through it the neighbours of a nearer one.
-void ParticleStep::Prefetch(const Simulation& sim, int i)
+[[gnu::always_inline]] inline void ParticleStep::Prefetch(const Simulation& sim, int i)
 {
     constexpr int MapAhead = 8, NeighboursAhead = 3;
     if (i + MapAhead >= NPART)
         return;
-    const Particle &later = sim.parts[i + MapAhead], &sooner = sim.parts[i + NeighboursAhead];
-    if (const int x = later.PixelX(), y = later.PixelY(); InInnerField(x, y))
-        for (const int dy : {-1, 0, 1})
-            __builtin_prefetch(&sim.pmap[y + dy][x]);
-    if (const int x = sooner.PixelX(), y = sooner.PixelY(); InInnerField(x, y))
-        ForEachAround(sim.pmap, x, y, [&](int, MapCell cell) { __builtin_prefetch(&sim.parts[cell.Index()].vx); });
+    const Particle* const part = &sim.parts[i];
+    if (const auto [x, y] = part[MapAhead].Rounded(); InInnerField(x, y)) {
+#pragma GCC unroll 3
+        for (int dy = -1; dy <= 1; dy++)
+            __builtin_prefetch(&sim.pmap[y][x] + dy * XRES);
+    }
+    if (const auto [x, y] = part[NeighboursAhead].Rounded(); InInnerField(x, y)) {
+#pragma GCC unroll 9
+        for (int n = 0; n < 9; n++)
+            if (n != 4)
+                __builtin_prefetch(&sim.parts[(&sim.pmap[y][x])[(n / 3 - 1) * XRES + n % 3 - 1].Index()].temp);
+    }
 }
 
-ParticleStep::ParticleStep(Simulation& sim, int i)
-    : sim(sim), i(i), part(sim.parts[i]), type(part.type), x(part.PixelX()), y(part.PixelY()),
-      cellX(unsigned(x) / CELL), cellY(unsigned(y) / CELL)
+ParticleStep::ParticleStep(Simulation& sim, int i, PixelPoint pixel)
+    : sim(sim), i(i), part(sim.parts[i]), type(part.type), own(&sim.elements[type]), x(pixel.x), y(pixel.y),
+      cell(unsigned(y) / CELL * XCELLS + unsigned(x) / CELL), around(sim.pmap, x, y, type)
 {}
 
 void ParticleStep::Run()
 {
-    if (!InInnerField(x, y) || !IsElementId(type) || (InCell(sim.wallMap) && !SurviveWall()))
+    if (InCell(sim.wallMap) && !SurviveWall()) [[unlikely]]
         return sim.KillPart(i);
 
     StirAir();
     Accelerate();
-    CountNeighbours();
     if (!sim.legacyEnable && !ExchangeHeat())
         return;
     if (type == QX_LIFE)
         part.temp = ClampTemperature(part.temp - 50);
-    if (type == QX_SPRK || element().Has(PROP_CONDUCTS))
-        MeetWallElectricity();
-    if (Alive() && ChangeStateByPressure() && RunUpdates() && Alive())
+    if ((type == QX_SPRK || own->Has(PROP_CONDUCTS)) && !MeetWallElectricity())
+        return;
+    if (ChangeStateByPressure() && RunUpdates() && Alive())
         MoveByVelocity();
 }
 
@@ -61,93 +89,77 @@ bool ParticleStep::SurviveWall()
     if (destroyed && !IsFigure(type))
         return false;
     if (wall == WL_DETECTOR)
-        sim.ElectrifyWalls(cellX, cellY);
+        sim.ElectrifyWalls(x / CELL, y / CELL);
     return true;
 }
 
 void ParticleStep::StirAir()
 {
     constexpr float MostGasPressure = 3.5f;
-    const Element& own = element();
 
     float &windX = InCell(sim.air.velocityX), &windY = InCell(sim.air.velocityY);
-    windX = windX * own.AirLoss + own.AirDrag * part.vx;
-    windY = windY * own.AirLoss + own.AirDrag * part.vy;
+    windX = windX * own->AirLoss + own->AirDrag * part.vx;
+    windY = windY * own->AirLoss + own->AirDrag * part.vy;
 
-    if (own.HotAir == 0)
+    if (own->HotAir == 0)
         return;
-    for (const int dx : {0, 1})
-        for (const int dy : {0, 1}) {
-            float& pressure = sim.air.pressure[cellY + dy][cellX + dx];
-            if (type != QX_GAS && type != QX_NBLE)
-                pressure += own.HotAir;
-            else if (pressure < MostGasPressure)
-                pressure += own.HotAir * (MostGasPressure - pressure);
-        }
+    float* const corner = &InCell(sim.air.pressure);
+    const auto warm = [&](float& pressure) {
+        if (type != QX_GAS && type != QX_NBLE)
+            pressure += own->HotAir;
+        else if (pressure < MostGasPressure)
+            pressure += own->HotAir * (MostGasPressure - pressure);
+    };
+    warm(corner[0]), warm(corner[XCELLS]), warm(corner[1]), warm(corner[XCELLS + 1]);
 }
 
 /// The element's own fall at a pixel, without Newtonian gravity.
 Vector2D ParticleStep::FallAt(int atX, int atY) const
 {
-    if (sim.gravityMode == GRAVITY_OFF)
-        return {0, 0};
-    if (sim.gravityMode != GRAVITY_RADIAL)
-        return {0, element().Gravity};
+    if (sim.gravityMode == GRAVITY_RADIAL) [[unlikely]]
+        return RadialFallAt(atX, atY);
+    return {0, sim.gravityMode == GRAVITY_OFF ? 0 : own->Gravity};
+}
+
+Vector2D ParticleStep::RadialFallAt(int atX, int atY) const
+{
     const auto dx = float(atX - XRES / 2), dy = float(atY - YRES / 2);
     const float inwards = 0.01f - std::hypot(dx, dy);
-    return {dx / inwards * element().Gravity, dy / inwards * element().Gravity};
+    return {dx / inwards * own->Gravity, dy / inwards * own->Gravity};
 }
 
 void ParticleStep::Accelerate()
 {
-    const Element& own = element();
-    if (own.Gravity != 0 || !own.Has(TYPE_SOLID)) {
+    if (own->Gravity != 0 || !own->Has(TYPE_SOLID)) {
         gravity = FallAt(x, y);
         const Vector2D newtonian{InCell(sim.gravity.fieldX), InCell(sim.gravity.fieldY)};
         if (type == QX_ANAR)
             gravity = VectorSubtract(gravity, newtonian);
-        else if (!own.Has(TYPE_SOLID) && !IsFigure(type))
+        else if (!own->Has(TYPE_SOLID) && !IsFigure(type))
             gravity = VectorAdd(gravity, newtonian);
     }
 
     if (type != QX_SPNG || !(part.flags & FLAG_MOVABLE)) {
-        part.vx *= own.Loss;
-        part.vy *= own.Loss;
+        part.vx *= own->Loss;
+        part.vy *= own->Loss;
     }
-    part.vx = own.Advection * InCell(sim.air.velocityX) + part.vx + gravity.x;
-    part.vy = own.Advection * InCell(sim.air.velocityY) + part.vy + gravity.y;
+    part.vx = own->Advection * InCell(sim.air.velocityX) + part.vx + gravity.x;
+    part.vy = own->Advection * InCell(sim.air.velocityY) + part.vy + gravity.y;
 
-    if (own.Diffusion != 0) {
+    if (own->Diffusion != 0) {
         const auto jitter = [&] { return float(sim.rng.Next()) * 0x1p-30f - 1; }; // -1 to 1
-        part.vx += own.Diffusion * jitter();
-        part.vy += own.Diffusion * jitter();
+        part.vx += own->Diffusion * jitter();
+        part.vy += own->Diffusion * jitter();
     }
-}
-
-void ParticleStep::CountNeighbours()
-{
-    // A row at a time, in vectors of four pixels of which the last is left out. Comparisons give -1 for true.
-    using Row = int __attribute__((vector_size(4 * sizeof(MapCell))));
-    Row empty{}, alike{};
-    for (const int dy : {-1, 0, 1}) {
-        Row types;
-        std::memcpy(&types, &sim.pmap[y + dy][x - 1], sizeof types);
-        types = (types & 0xFF) | Row{0, dy ? 0 : -1, 0, -1};
-        empty -= types == 0;
-        alike -= types == type;
-    }
-    const Row both = empty << 4 | alike;
-    const int sum = both[0] + both[1] + both[2];
-    emptyNeighbours = sum >> 4;
-    otherNeighbours = 8 - (sum & 0xF);
 }
 
 /// A spark powers the wall that its pixel touches, and a powered wall sparks a conductor.
-void ParticleStep::MeetWallElectricity()
+bool ParticleStep::MeetWallElectricity()
 {
     constexpr int SparkingCharge = 12;
-    const auto towardsSide = [](int pixel) { return pixel % CELL == 0 ? -1 : pixel % CELL == CELL - 1 ? 1 : 0; };
-    const int touchedX = cellX + towardsSide(x), touchedY = cellY + towardsSide(y);
+    // A pixel on its cell's rim touches the next cell.
+    const auto touched = [](unsigned pixel) { return (pixel - 1 + pixel % CELL / 2 * 2) / CELL; };
+    const int touchedX = touched(x), touchedY = touched(y);
 
     if (type == QX_SPRK) {
         if (WallConducts(sim.wallMap[touchedY][touchedX]))
@@ -155,28 +167,41 @@ void ParticleStep::MeetWallElectricity()
     } else if (sim.electricityMap[touchedY][touchedX] == SparkingCharge && part.life == 0) {
         part.ctype = type;
         part.life = NewSparkLife;
-        Become(QX_SPRK);
+        return Become(QX_SPRK);
     }
+    return true;
+}
+
+Self ParticleStep::AsSelf() const
+{
+    return {{&sim, i, x, y}, around.EmptyCount(), around.OtherCount()};
+}
+
+bool ParticleStep::RunUpdates()
+{
+    const bool scripted = sim.scriptHook && sim.scriptHook->elementUpdateModes[type] != ScriptUpdateHook::Mode::None;
+    if (scripted || sim.legacyEnable || type == QX_WARP) [[unlikely]]
+        return RunUpdatesWithExtras();
+    return !own->Update || own->Update(sim, AsSelf()) == Step::Continue;
 }
 
 /// The element's own update, the script's, and that of legacy mode.
-bool ParticleStep::RunUpdates()
+bool ParticleStep::RunUpdatesWithExtras()
 {
     using Mode = ScriptUpdateHook::Mode;
-    const auto self = [this] { return Self{{&sim, i, x, y}, emptyNeighbours, otherNeighbours}; };
     const Mode mode = sim.scriptHook ? sim.scriptHook->elementUpdateModes[type] : Mode::None;
 
-    if (element().Update && mode != Mode::Instead) {
-        if (element().Update(sim, self()) == Step::End)
+    if (own->Update && mode != Mode::Instead) {
+        if (own->Update(sim, AsSelf()) == Step::End)
             return false;
         // WARP trades places with its neighbours.
         if (type == QX_WARP && !RetakePixel())
             return false;
     }
-    if (mode != Mode::None && (sim.scriptHook->LuaElementUpdate(sim, self()) == Step::End || !RetakePixel()))
+    if (mode != Mode::None && (sim.scriptHook->LuaElementUpdate(sim, AsSelf()) == Step::End || !RetakePixel()))
         return false;
     if (sim.legacyEnable && InInnerField(x, y))
-        Element::UpdateLegacyMode(sim, self());
+        Element::UpdateLegacyMode(sim, AsSelf());
     return true;
 }
 

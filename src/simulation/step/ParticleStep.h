@@ -1,7 +1,8 @@
 #pragma once
 
 #include "simulation/ElementTraits.h"
-#include "simulation/Simulation.h"
+#include "simulation/ParticleRef.h"
+#include "simulation/step/Surroundings.h"
 
 #include <utility>
 
@@ -20,7 +21,11 @@ private:
         float x, y;
         int pixelX, pixelY;
 
-        static Position At(float x, float y) { return {x, y, ToPixel(x), ToPixel(y)}; }
+        static Position At(float x, float y)
+        {
+            const PixelPoint pixel = PixelOf(x, y);
+            return {x, y, pixel.x, pixel.y};
+        }
     };
 
     enum class Moved {
@@ -29,13 +34,13 @@ private:
         Out, ///< of the inner field, and so was removed
     };
 
-    ParticleStep(Simulation& sim, int i);
+    /// For a particle of a valid type at a pixel of the inner field.
+    ParticleStep(Simulation& sim, int i, PixelPoint pixel);
 
-    const Element& element() const { return sim.elements[type]; }
     template <typename T>
     T& InCell(CellGrid<T>& grid) const
     {
-        return grid[cellY][cellX];
+        return Flat(grid)[cell];
     }
     bool Alive() const { return part.type != QX_NONE; }
 
@@ -46,15 +51,19 @@ private:
     void StirAir();
     void Accelerate();
     Vector2D FallAt(int atX, int atY) const;
-    void CountNeighbours();
-    void MeetWallElectricity();
+    [[gnu::noinline]] Vector2D RadialFallAt(int atX, int atY) const;
+    bool MeetWallElectricity();
     bool RunUpdates();
+    [[gnu::noinline]] bool RunUpdatesWithExtras();
+    Self AsSelf() const;
     [[gnu::noinline]] bool RetakePixel();
 
     // Heat.cpp
     bool ExchangeHeat();
+    bool MayConduct();
     void Convect();
     float ConductHeat();
+    [[gnu::noinline]] float ConductHeatAmongOthers();
     bool SharesHeatWith(MapCell neighbour) const;
     float Equalise(const std::array<float*, 8>& others, int count);
 
@@ -88,6 +97,8 @@ private:
     // Flow.cpp
     bool Flow(int side, bool stagnant);
     void SpreadLevel(int side, int reach);
+    int SkipOwnBody(int fromX, int side, int stopX) const;
+    [[gnu::noinline]] Moved SearchLevel(int fromX, int side, int stopX);
     [[gnu::noinline]] void SinkAfterSpreading(int reach);
     [[gnu::noinline]] void SpreadAcrossGravity(int side, int reach);
     void SinkAlongGravity(Position from, int reach);
@@ -119,11 +130,12 @@ private:
     /// What the particle is stepped as. It follows changes of state, but not what the element's update does: a
     /// particle that has reacted still moves once as what it was.
     int type;
-    int x, y;         ///< the pixel at the start of the step
-    int cellX, cellY; ///< likewise
+    const Element* own;     ///< that of `type`
+    int x, y;               ///< the pixel at the start of the step
+    const std::size_t cell; ///< likewise, counted row after row
     Vector2D gravity{};
-    int emptyNeighbours = 0, otherNeighbours = 0;
+    Surroundings around;
 
-    Position target{}; ///< where the velocity leads, or the first obstacle on the way
-    Position clear{};  ///< the last point before that
+    Position target; ///< where the velocity leads, or the first obstacle on the way
+    Position clear;  ///< the last point before that
 };

@@ -38,6 +38,7 @@ bool ParticleStep::Become(int target)
 {
     sim.ChangePartType(i, x, y, target);
     type = target;
+    own = &sim.elements[target];
     return Alive();
 }
 
@@ -48,9 +49,8 @@ bool ParticleStep::ChangeStateByTemperature(float kelvin)
         part.ctype = QX_WATR;
 
     // Pressure raises the boiling point, and the point of condensing with it.
-    const Element& own = element();
     const float underPressure = kelvin - 2 * InCell(sim.air.pressure);
-    if (std::max(kelvin, underPressure) > own.HighTemperature || std::min(kelvin, underPressure) < own.LowTemperature)
+    if (std::max(kelvin, underPressure) > own->HighTemperature || std::min(kelvin, underPressure) < own->LowTemperature)
         if (const int target = ThermalTarget(kelvin, underPressure); IsElementId(target) && !ChangeState(target))
             return false;
     SettleTemperature();
@@ -59,23 +59,26 @@ bool ParticleStep::ChangeStateByTemperature(float kelvin)
 
 int ParticleStep::ThermalTarget(float kelvin, float underPressure)
 {
-    const Element& own = element();
-    const auto turnsInto = [&](int state, int target) { return IsElementId(target) && sim.elements[target].State == state; };
-    const bool boils = (own.State == ST_LIQUID && turnsInto(ST_GAS, own.HighTemperatureTransition)) || type == QX_SLTW || type == QX_LNTG;
-    const bool condenses = (own.State == ST_GAS && turnsInto(ST_LIQUID, own.LowTemperatureTransition)) || type == QX_WTRV;
+    const auto turnsInto = [&](int state, int target) {
+        return IsElementId(target) && sim.elements[target].State == state;
+    };
+    const bool boils = (own->State == ST_LIQUID && turnsInto(ST_GAS, own->HighTemperatureTransition)) ||
+                       type == QX_SLTW || type == QX_LNTG;
+    const bool condenses =
+        (own->State == ST_GAS && turnsInto(ST_LIQUID, own->LowTemperatureTransition)) || type == QX_WTRV;
     const float forHeating = boils ? underPressure : kelvin, forCooling = condenses ? underPressure : kelvin;
 
-    if (forHeating > own.HighTemperature && own.HighTemperatureTransition >= 0)
+    if (forHeating > own->HighTemperature && own->HighTemperatureTransition >= 0)
         return HotTarget(kelvin, forHeating);
-    if (forCooling < own.LowTemperature && own.LowTemperatureTransition >= 0)
+    if (forCooling < own->LowTemperature && own->LowTemperatureTransition >= 0)
         return ColdTarget(kelvin);
     return NoTransition;
 }
 
 int ParticleStep::HotTarget(float kelvin, float effectiveKelvin)
 {
-    if (element().HighTemperatureTransition != SpecialTransition)
-        return element().HighTemperatureTransition;
+    if (own->HighTemperatureTransition != SpecialTransition)
+        return own->HighTemperatureTransition;
 
     switch (type) {
     case QX_ICEI:
@@ -100,8 +103,8 @@ int ParticleStep::HotTarget(float kelvin, float effectiveKelvin)
 
 int ParticleStep::ColdTarget(float kelvin)
 {
-    if (element().LowTemperatureTransition != SpecialTransition)
-        return element().LowTemperatureTransition;
+    if (own->LowTemperatureTransition != SpecialTransition)
+        return own->LowTemperatureTransition;
     if (type == QX_WTRV)
         return kelvin < 273 ? QX_RIME : QX_DSTW;
     return type == QX_LAVA ? CooledLavaTarget(kelvin) : NoTransition;
@@ -147,7 +150,7 @@ bool ParticleStep::ChangeState(int target)
         part.ctype = part.type;
     if (target != QX_ICEI || type != QX_FRZW)
         part.life = 0;
-    if (sim.elements[target].State == ST_GAS && element().State != ST_GAS)
+    if (sim.elements[target].State == ST_GAS && own->State != ST_GAS)
         InCell(sim.air.pressure) += 0.5f;
 
     if (!Become(target))
@@ -176,9 +179,9 @@ bool ParticleStep::ChangeStateByPressure()
     constexpr float DetonationPressure = 2.5f;
 
     float& pressure = InCell(sim.air.pressure);
-    if (element().Explosive & SetOffByPressure && pressure > DetonationPressure) {
+    if (own->Explosive & SetOffByPressure && pressure > DetonationPressure) {
         part.life = sim.rng.Between(180, 259);
-        part.temp = ClampTemperature(float(element().Flammable / 2) + sim.elements[QX_FIRE].Temperature);
+        part.temp = ClampTemperature(float(own->Flammable / 2) + sim.elements[QX_FIRE].Temperature);
         pressure += 0.25f;
         if (!Become(QX_FIRE))
             return false;
@@ -198,22 +201,21 @@ bool ParticleStep::ChangeStateByPressure()
 /// The pull of Newtonian gravity crushes like four times as much pressure.
 int ParticleStep::CrushedTarget(float pressure) const
 {
-    const Element& own = element();
     const auto crushedBy = [&](float load) -> int {
-        if (own.HighPressureTransition != SpecialTransition)
-            return own.HighPressureTransition;
+        if (own->HighPressureTransition != SpecialTransition)
+            return own->HighPressureTransition;
         const bool rusty = part.tmp == 1;
         return type == QX_BMTL && (load > 2.5f || (rusty && load > 1)) ? QX_BRMT : NoTransition;
     };
 
-    const bool crushable = own.HighPressureTransition >= 0;
-    if (crushable && pressure > own.HighPressure)
+    const bool crushable = own->HighPressureTransition >= 0;
+    if (crushable && pressure > own->HighPressure)
         return crushedBy(pressure);
-    if (own.LowPressureTransition >= 0 && pressure < own.LowPressure)
-        return own.LowPressureTransition;
+    if (own->LowPressureTransition >= 0 && pressure < own->LowPressure)
+        return own->LowPressureTransition;
     if (crushable) {
         const float load = 4 * (std::abs(InCell(sim.gravity.fieldX)) + std::abs(InCell(sim.gravity.fieldY)));
-        if (load > own.HighPressure)
+        if (load > own->HighPressure)
             return crushedBy(load);
     }
     return NoTransition;
