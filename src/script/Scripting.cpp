@@ -1,5 +1,6 @@
 #include "script/Scripting.h"
 
+#include "script/console/ConsoleController.h"
 #include "script/lua/LuaScriptInterface.h"
 
 ScriptFactory MakeScriptFactory()
@@ -8,5 +9,6 @@ ScriptFactory MakeScriptFactory()
     factory.makeHost = [](GameController& controller, GameModel& model) {
         return std::make_unique<LuaScriptInterface>(controller, model);
     };
+    factory.makeConsole = [](CommandInterface& commands) { return ui::MakeOwned<ConsoleController>(commands); };
     return factory;
 }

@@ -45,6 +45,32 @@ void ElementScripts::ClearGraphics(int type, lua_State* state)
     host.Ren().graphicsCache[type].reset();
 }
 
+void* ElementScripts::KeepMachine(std::unique_ptr<zel::VirtualMachine> machine)
+{
+    return machines.emplace_back(std::move(machine)).get();
+}
+
+bool ElementScripts::SetMachine(int type, const void* handle)
+{
+    for (const auto& machine : machines) {
+        if (machine.get() == handle) {
+            elementMachines[type] = machine.get();
+            host.Sim().elements[type].Update = VirtualMachineElementUpdate;
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The element keeps this function when the host has gone, and it then does nothing.
+Step ElementScripts::VirtualMachineElementUpdate(Simulation& sim, Self self)
+{
+    const auto* scripts = static_cast<ElementScripts*>(sim.scriptHook);
+    if (scripts && IsElementId(self->type) && scripts->elementMachines[self->type])
+        scripts->elementMachines[self->type]->Run(self.index, self.x, self.y);
+    return Step::Continue;
+}
+
 Step ElementScripts::LuaElementUpdate(Simulation& sim, Self self)
 {
     const int type = sim.parts[self.index].type;

@@ -2,7 +2,10 @@
 
 #include "render/ScriptGraphicsHook.h"
 #include "script/lua/Values.h"
+#include "script/zel/VirtualMachine.h"
 #include "simulation/ScriptUpdateHook.h"
+
+#include <memory>
 
 class LuaScriptInterface;
 
@@ -25,12 +28,20 @@ public:
     void SetGraphics(int type, lua_State* state, int index);
     void ClearGraphics(int type, lua_State* state);
 
+    /// Gives the handle by which scripts know the machine. They cannot release it.
+    void* KeepMachine(std::unique_ptr<zel::VirtualMachine> machine);
+    /// Makes a machine the element's own update function. False for what is no handle.
+    bool SetMachine(int type, const void* handle);
+
 private:
+    static Step VirtualMachineElementUpdate(Simulation& sim, Self self);
     Step LuaElementUpdate(Simulation& sim, Self self) override;
     void LuaElementGraphics(int type, int index, ParticleLook& look) override;
 
     LuaScriptInterface& host;
     std::array<Reference, QX_NUM> elementUpdateRefs, elementGraphicsRefs;
+    std::vector<std::unique_ptr<zel::VirtualMachine>> machines;
+    std::array<zel::VirtualMachine*, QX_NUM> elementMachines{};
 };
 
 } // namespace lua

@@ -49,6 +49,7 @@ void LuaScriptInterface::OpenTables()
     simulationTable.Set(State(), -1);
     lua::OpenRendererTable(State());
     lua::OpenElementsTable(State());
+    lua::OpenVirtualMachineTable(State());
     lua::OpenGraphicsTable(State());
     lua::OpenFileSystemTable(State());
     OpenLegacyTable();

@@ -133,7 +133,10 @@ int Property(Call& call)
         return 1;
     }
 
-    if (name == "Update") {
+    if (name == "Update" && call.TypeOf(Value) == LUA_TLIGHTUSERDATA) {
+        if (!call.host.elementScripts.SetMachine(id, lua_touserdata(call.state, Value)))
+            call.Fail("Invalid virtual machine");
+    } else if (name == "Update") {
         const bool replaces = call.TypeOf(Value) == LUA_TFUNCTION && call.count > Value && call.NumberOnly(4) == 1;
         StoreUpdate(call, id, Value, replaces ? Mode::Instead : Mode::After);
     } else if (name == "Graphics") {

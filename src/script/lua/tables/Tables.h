@@ -8,6 +8,7 @@ namespace lua {
 void OpenSimulationTable(lua_State* state);
 void OpenRendererTable(lua_State* state);
 void OpenElementsTable(lua_State* state);
+void OpenVirtualMachineTable(lua_State* state);
 void OpenGraphicsTable(lua_State* state);
 void OpenFileSystemTable(lua_State* state);
 
