@@ -8,7 +8,9 @@
 #include "script/lua/Call.h"
 #include "script/lua/Libraries.h"
 #include "script/lua/Watchdog.h"
+#include "script/lua/legacy/Legacy.h"
 #include "script/lua/tables/Tables.h"
+#include "script/lua/ui/Interface.h"
 
 #include <utility>
 
@@ -47,6 +49,7 @@ void LuaScriptInterface::OpenTables()
 {
     lua::OpenSimulationTable(State());
     simulationTable.Set(State(), -1);
+    lua::OpenInterface(State());
     lua::OpenRendererTable(State());
     lua::OpenElementsTable(State());
     lua::OpenVirtualMachineTable(State());
@@ -60,6 +63,13 @@ void LuaScriptInterface::OpenLegacyTable()
     lua_State* state = State();
     lua::PushGlobalTable(state, "kso", nullptr, {});
     legacyTable.Set(state, -1);
+    lua::legacy::AddFieldFunctions(state);
+    lua::legacy::AddPropertyFunctions(state);
+    lua::legacy::AddScreenFunctions(state);
+    lua::legacy::AddSettingFunctions(state);
+    lua::legacy::AddHostFunctions(state);
+    lua::legacy::AddScriptDownload(state);
+    lua::legacy::AddProxies(state);
     lua::AddLegacyElementFunctions(state);
 
     for (const char* name : {"mousex", "mousey"})

@@ -3,6 +3,8 @@
 #include "gui/game/ScriptHost.h"
 #include "script/lua/ElementScripts.h"
 #include "script/lua/Values.h"
+#include "script/lua/legacy/LegacyState.h"
+#include "script/lua/ui/ScriptObject.h"
 
 #include <array>
 #include <memory>
@@ -105,6 +107,8 @@ public:
     lua::ElementScripts elementScripts{*this};
     /// The latest `elements` table, which lists the elements by identifier.
     lua::Reference elementsTable;
+    lua::legacy::LegacyState legacyState;
+    lua::ScriptObjects scriptObjects;
 
 private:
     /// Last, so that it closes first: the finalisers of script objects may use all of the above.

@@ -21,6 +21,20 @@ constexpr int ToInteger(double number)
     return number > 0 ? INT32_MAX : number < 0 ? INT32_MIN : 0;
 }
 
+/// Keeps one script value alive in the registry until it is replaced or the state closes. Any thread of that state
+/// may be passed.
+class Reference {
+public:
+    void Set(lua_State* state, int index);
+    void Clear(lua_State* state);
+    /// Pushes nil when there is no value.
+    void Push(lua_State* state) const { lua_rawgeti(state, LUA_REGISTRYINDEX, key); }
+    explicit operator bool() const { return key > 0; }
+
+private:
+    int key = LUA_NOREF;
+};
+
 struct Nil {};
 constexpr Nil nil;
 
@@ -30,6 +44,8 @@ void Push(lua_State* state, const Value& value)
 {
     if constexpr (std::same_as<Value, Nil>)
         lua_pushnil(state);
+    else if constexpr (std::same_as<Value, Reference>)
+        value.Push(state);
     else if constexpr (std::same_as<Value, bool>)
         lua_pushboolean(state, value);
     else if constexpr (std::convertible_to<Value, std::string_view>)
@@ -40,7 +56,7 @@ void Push(lua_State* state, const Value& value)
 
 /// Returns how many values it has pushed.
 template <class... Values>
-int PushAll(lua_State* state, const Values&... values)
+int PushAll([[maybe_unused]] lua_State* state, const Values&... values)
 {
     (Push(state, values), ...);
     return sizeof...(values);
@@ -75,19 +91,5 @@ std::string JoinValues(lua_State* state, int first);
 
 /// Takes the error value of a failed call off the stack.
 std::string PopErrorText(lua_State* state);
-
-/// Keeps one script value alive in the registry until it is replaced or the state closes. Any thread of that state
-/// may be passed.
-class Reference {
-public:
-    void Set(lua_State* state, int index);
-    void Clear(lua_State* state);
-    /// Pushes nil when there is no value.
-    void Push(lua_State* state) const { lua_rawgeti(state, LUA_REGISTRYINDEX, key); }
-    explicit operator bool() const { return key > 0; }
-
-private:
-    int key = LUA_NOREF;
-};
 
 } // namespace lua
