@@ -89,8 +89,8 @@ int Screenshot(Call& call)
 }
 
 constexpr NamedFunction Functions[] = {
-    {"drawtext", Bind<DrawText>},   {"drawpixel", Bind<DrawPixel>},   {"drawrect", Bind<DrawRect>},
-    {"fillrect", Bind<FillRect>},   {"drawline", Bind<DrawLine>},     {"textwidth", Bind<TextWidth>},
+    {"drawtext", Bind<DrawText>},     {"drawpixel", Bind<DrawPixel>}, {"drawrect", Bind<DrawRect>},
+    {"fillrect", Bind<FillRect>},     {"drawline", Bind<DrawLine>},   {"textwidth", Bind<TextWidth>},
     {"screenshot", Bind<Screenshot>},
 };
 
