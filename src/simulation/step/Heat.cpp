@@ -58,15 +58,22 @@ bool ParticleStep::MayConduct()
 void ParticleStep::Convect()
 {
     const MapCell above = around.At(0, -2);
-    if (above.Type() == type && sim.parts[above.Index()].temp < part.temp)
-        std::swap(sim.parts[above.Index()].temp, part.temp);
+    if (above.Type() != type)
+        return;
+    float& upper = sim.parts[above.Index()].temp;
+    const float wasUpper = upper, wasLower = part.temp;
+    upper = wasUpper < wasLower ? wasLower : wasUpper;
+    part.temp = wasUpper < wasLower ? wasUpper : wasLower;
 }
 
 /// Gives the particle and all its conducting neighbours their mean temperature, and returns that.
 float ParticleStep::ConductHeat()
 {
-    if (!around.AllAlike() || type == QX_HSWC)
-        return ConductHeatAmongOthers();
+    return around.AllAlike() && type != QX_HSWC ? ConductHeatAmongAlike() : ConductHeatAmongOthers();
+}
+
+[[gnu::flatten]] float ParticleStep::ConductHeatAmongAlike()
+{
     std::array<float*, 8> others;
     around.ForEach([&](int n, MapCell cell) { others[n] = &sim.parts[cell.Index()].temp; });
     return Equalise(others, 8);

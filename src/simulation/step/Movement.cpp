@@ -105,8 +105,10 @@ void ParticleStep::MoveGranular(bool stagnant)
     if (MoveTo(target.x, target.y) != Moved::No || !Alive())
         return;
 
+    // Mostly, the vertical half of the move leads to the very pixel that has just refused the particle.
+    const bool refusedAlready = ToPixel(clear.x) == target.pixelX && IsQuietlyBlocked();
     const bool slid = (target.pixelX != x && MoveTo(target.x, clear.y) != Moved::No) ||
-                      (target.pixelY != y && MoveTo(clear.x, target.y) != Moved::No);
+                      (target.pixelY != y && !refusedAlready && MoveTo(clear.x, target.y) != Moved::No);
     if (!slid) {
         const int side = sim.rng.Below(2) * 2 - 1;
         if (!SlideDiagonally(side) && !(liquid && Flow(side, stagnant)))
@@ -144,6 +146,12 @@ void ParticleStep::Collide()
     part.vy *= own->Collision;
 }
 
+/// Only to energy particles does something happen when they are blocked.
+bool ParticleStep::IsQuietlyBlocked() const
+{
+    return part.type != QX_PHOT && !sim.ElementOf(part.type).Has(TYPE_ENERGY);
+}
+
 ParticleStep::Moved ParticleStep::MoveTo(int fromX, int fromY, float toX, float toY)
 {
     if (!Alive())
@@ -155,9 +163,9 @@ ParticleStep::Moved ParticleStep::MoveTo(int fromX, int fromY, float toX, float 
         return Moved::Yes;
     }
 
-    // Anything may leave the field. Only to energy particles does something happen when they are blocked.
+    // Anything may leave the field.
     const Move move = InField(to.pixelX, to.pixelY) ? sim.MoveKindAt(part.type, to.pixelX, to.pixelY) : Move::Swap;
-    if (move == Move::Blocked && !sim.ElementOf(part.type).Has(TYPE_ENERGY) && part.type != QX_PHOT)
+    if (move == Move::Blocked && IsQuietlyBlocked())
         return Moved::No;
     return ChangePixel(move, fromX, fromY, to);
 }

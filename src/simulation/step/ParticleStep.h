@@ -63,6 +63,7 @@ private:
     bool MayConduct();
     void Convect();
     float ConductHeat();
+    [[gnu::noinline]] float ConductHeatAmongAlike();
     [[gnu::noinline]] float ConductHeatAmongOthers();
     bool SharesHeatWith(MapCell neighbour) const;
     float Equalise(const std::array<float*, 8>& others, int count);
@@ -90,6 +91,7 @@ private:
     bool SlideDiagonally(int side);
     void SettleAtClearPosition();
     void Collide();
+    bool IsQuietlyBlocked() const;
     Moved MoveTo(float toX, float toY) { return MoveTo(x, y, toX, toY); }
     Moved MoveTo(int fromX, int fromY, float toX, float toY);
     [[gnu::noinline]] Moved ChangePixel(Move move, int fromX, int fromY, Position to);
