@@ -24,7 +24,7 @@ void DrawCross(PixelBuffer& icon, ui::Colour paint)
                           opposite(paint.blue), 255);
 }
 
-/// From cyan towards blue.
+/// Green running into teal.
 void DrawSmudge(PixelBuffer& icon)
 {
     constexpr Pixel Full = 255 * 255, PerColumn = 5 * 255;

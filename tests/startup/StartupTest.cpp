@@ -1,0 +1,87 @@
+#include "client/Client.h"
+#include "simulation/save/GameSave.h"
+#include "startup/CommandLine.h"
+#include "startup/StartupSaves.h"
+#include "support/GameFixture.h"
+#include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Parsed(std::vector<const char*> words)
+{
+    const Arguments a = ReadArguments(words);
+    return a.scale + "|" + a.proxy + "|" + (a.kiosk ? "kiosk" : "") + "|" + a.open + "|" + a.ddir + "|" + a.qxsave;
+}
+
+} // namespace
+
+TEST(CommandLine, Syntax)
+{
+    EXPECT_EQ(Parsed({"nohud", "scale:1", "scale:2", "proxy:host:80", "kioskmode", "sound"}), "2|host:80|kiosk|||");
+    EXPECT_EQ(Parsed({"open", "kiosk", "ddir", "open", "open"}), "|||kiosk|open|");
+    EXPECT_EQ(Parsed({"qxsave", "qxsave:1", "kiosk", "ddir", "x"}), "|||||qxsave:1");
+    EXPECT_EQ(Parsed({"opens", "x", "qxsave"}), "|||||");
+}
+
+TEST(CommandLine, ArgumentsOverrideAndReplaceThePreferences)
+{
+    Preferences preferences("{}");
+    EXPECT_EQ(ApplyArguments({}, preferences).scale, 1);
+
+    ApplyArguments({.scale = "3x", .proxy = "host:80", .kiosk = true}, preferences);
+    const StartupSettings kept = ApplyArguments({}, preferences);
+    EXPECT_EQ(kept.scale, 3);
+    EXPECT_EQ(kept.proxy, "host:80");
+    EXPECT_TRUE(kept.fullscreen);
+
+    EXPECT_EQ(ApplyArguments({.proxy = "false"}, preferences).proxy, "");
+    EXPECT_EQ(preferences.GetPrefString("Proxy", "unset"), "");
+}
+
+TEST(StartupSaves, File)
+{
+    FreshClient client;
+    GameFixture game;
+    PutFile("empty", "");
+    PutFile("bad", "This is no save.");
+    for (const auto& [path, error] : {std::pair{"missing", "Error: Could not open file"},
+                                      {"empty", "Error: Could not read file"},
+                                      {".", "Error: Could not read file"},
+                                      {"bad", "Error: Could not open save file:\nInvalid save format"}}) {
+        OpenSaveFile(game.controller, path);
+        EXPECT_EQ(game.DialogueText(), error);
+        game.Key(ui::key::Return);
+    }
+
+    ASSERT_EQ(Client::WriteFile(SampleSave().Encode(), "good"), 0);
+    OpenSaveFile(game.controller, "good");
+    EXPECT_TRUE(game.Find("good"));
+    EXPECT_GT(game.Count(QX_METL), 0);
+}
+
+TEST(StartupSaves, Link)
+{
+    TestServer server;
+    GameFixture game;
+    server.LogIn("alice");
+    const std::string id = std::to_string(server.Upload("Heap"));
+    int notices = 0;
+    const auto open = [&](const std::string& link) {
+        OpenSaveLink(game.controller, link, [&] { notices++; });
+        return game.DialogueText();
+    };
+
+    for (const std::string& link : {"qxsave:#" + id, "qxsave:x" + id, "qxsave:" + id + "999"}) {
+        EXPECT_EQ(open(link), "Error: Invalid save link") << link;
+        game.Key(ui::key::Return);
+    }
+    EXPECT_EQ(open(id), "");
+    EXPECT_EQ(game.Count(QX_METL), 0);
+
+    EXPECT_EQ(open("qxsave:" + id + "#comments"), "");
+    EXPECT_TRUE(game.Find("Heap"));
+    EXPECT_GT(game.Count(QX_METL), 0);
+    EXPECT_EQ(notices, 5);
+}
