@@ -57,3 +57,10 @@ void ServeHttp(Service& service, int port, const std::function<void(int port)>& 
 }
 
 } // namespace server
+
+/// The thread sanitizer asks for this. It cannot see how the HTTP library, which is built without it, guards its
+/// static tables, and would fail a server whose first two requests come at once.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:libcpp-httplib.so\n";
+}
