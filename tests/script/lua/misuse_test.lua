@@ -72,6 +72,7 @@ local function misuseTable(name)
             end
             game.frame()
             game.closeWindows()
+            kso.set_pause(0)
             game.frame()
             called = called + 1
         end
