@@ -5,6 +5,7 @@
 #include "script/commands/Words.h"
 #include "simulation/Simulation.h"
 #include "simulation/Soap.h"
+#include "simulation/Sparks.h"
 
 #include <cmath>
 
@@ -13,27 +14,14 @@ namespace {
 /// Far more than fits into the console, and far less than overflows the stack.
 constexpr int MaxDepth = 256;
 
+/// In frames.
+constexpr int RestAfterSpark = 4;
+
 ui::Point RequireInField(ui::Point position)
 {
     if (!InField(position.x, position.y))
         throw GeneralException("Invalid position");
     return position;
-}
-
-void ResetSparks(Simulation& sim)
-{
-    constexpr int RestingFrames = 4;
-    for (int i = 0; i < NPART; i++) {
-        Particle& part = sim.parts[i];
-        if (part.type != QX_SPRK)
-            continue;
-        if (sim.IsParticleType(part.ctype)) {
-            part.type = part.ctype;
-            part.life = RestingFrames;
-        } else {
-            sim.KillPart(i);
-        }
-    }
 }
 
 void ResetTemperatures(Simulation& sim)
@@ -248,7 +236,7 @@ CommandValue CommandInterpreter::RunReset()
         Zero(sim.airVelocityX);
         Zero(sim.airVelocityY);
     } else if (what == "sparks") {
-        ResetSparks(sim);
+        ResetSparks(sim, RestAfterSpark);
     } else if (what == "temp") {
         ResetTemperatures(sim);
     } else {

@@ -5,6 +5,7 @@
 #include "gui/game/GameView.h"
 #include "render/Renderer.h"
 #include "simulation/Simulation.h"
+#include "simulation/Sparks.h"
 
 namespace {
 
@@ -60,18 +61,7 @@ void GameController::ResetAir()
 
 void GameController::ResetSpark()
 {
-    Simulation& sim = model->GetSimulation();
-    for (int i = 0; i < NPART; i++) {
-        Particle& part = sim.parts[i];
-        if (part.type != QX_SPRK)
-            continue;
-        if (sim.IsParticleType(part.ctype)) {
-            part.type = part.ctype;
-            part.life = 0;
-        } else {
-            sim.KillPart(i);
-        }
-    }
+    ResetSparks(model->GetSimulation(), 0);
 }
 
 void GameController::FrameStep()
