@@ -69,8 +69,8 @@ void LuaScriptInterface::OpenLegacyTable()
     lua::legacy::AddSettingFunctions(state);
     lua::legacy::AddHostFunctions(state);
     lua::legacy::AddScriptDownload(state);
+    lua::legacy::AddElementFunctions(state);
     lua::legacy::AddProxies(state);
-    lua::AddLegacyElementFunctions(state);
 
     for (const char* name : {"mousex", "mousey"})
         lua::SetField(state, name, 0);

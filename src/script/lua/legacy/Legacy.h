@@ -9,6 +9,7 @@ namespace lua::legacy {
 // Each adds its share to the table on top of the stack.
 void AddFieldFunctions(lua_State* state);
 void AddPropertyFunctions(lua_State* state);
+void AddElementFunctions(lua_State* state);
 void AddScreenFunctions(lua_State* state);
 void AddSettingFunctions(lua_State* state);
 void AddHostFunctions(lua_State* state);

@@ -17,7 +17,7 @@ const std::string ScriptFolder = "Lua";
 std::string Download(const Call& call, const std::string& author, const std::string& name)
 {
     const HttpResponse response =
-        HttpGet(ApiUrl("/Relicta/GetScript.api?Author=" + URLEncode(author) + "&Filename=" + URLEncode(name)));
+        HttpGet(ApiUrl("/GetScript.api?Author=" + URLEncode(author) + "&Filename=" + URLEncode(name)));
     if (response.body.empty())
         call.Fail("Server did not return data.");
     if (response.status != HttpOkay)

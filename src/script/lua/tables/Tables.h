@@ -17,7 +17,4 @@ void AddParticleFunctions(lua_State* state);
 void AddGridFunctions(lua_State* state);
 void AddDrawingFunctions(lua_State* state);
 
-/// The older table's `element`, `element_func` and `graphics_func`, added to the table on top of the stack.
-void AddLegacyElementFunctions(lua_State* state);
-
 } // namespace lua

@@ -1,11 +1,9 @@
 // The element functions of the `kso` table. Unlike those of `elements`, they accept slots that are not in use.
 
-#include "script/lua/Call.h"
-#include "script/lua/tables/Tables.h"
+#include "script/lua/legacy/Legacy.h"
 #include "simulation/Simulation.h"
 
-namespace lua {
-
+namespace lua::legacy {
 namespace {
 
 /// The name for an ID, or the ID for a name.
@@ -17,11 +15,7 @@ int LookUpElement(Call& call)
             call.Fail("Unrecognised element number '%d'", id);
         return call.Return(call.Sim().elements[id].Name);
     }
-    const char* name = call.Text(1, "dust");
-    const int id = call.host.GetParticleType(name);
-    if (id < 0)
-        call.Fail("Unrecognised element '%s'", name);
-    return call.Return(id);
+    return call.Return(NamedElement(call, 1));
 }
 
 /// Checks the arguments (function or nil, id), and gives the ID.
@@ -64,9 +58,9 @@ constexpr NamedFunction Functions[] = {
 
 } // namespace
 
-void AddLegacyElementFunctions(lua_State* state)
+void AddElementFunctions(lua_State* state)
 {
     SetFunctions(state, Functions);
 }
 
-} // namespace lua
+} // namespace lua::legacy
