@@ -95,7 +95,9 @@ TEST(ScriptDownload, FetchesReplacesAndRunsOnlyWithConsent)
     GameFixture game{MakeScriptFactory()};
     ScriptHost& host = game.controller.GetScriptHost();
     const auto publish = [&](const std::string& source) { server.PutDataFile("scripts/ann/a&b.lua", source); };
-    const auto installed = [] { return std::string(AsText(ReadWholeFile("Lua/ann_a&b.lua").value_or(ToBytes("none")))); };
+    const auto installed = [] {
+        return std::string(AsText(ReadWholeFile("Lua/ann_a&b.lua").value_or(ToBytes("none"))));
+    };
     // What the console shows; a prompt beyond the answers fails the test.
     const auto get = [&](const std::string& arguments, const std::vector<std::string>& answers = {}) {
         for (const std::string& answer : answers)
