@@ -23,7 +23,7 @@ void Play(const Arguments& arguments, MainLoop& loop, const std::function<void()
         OpenSaveFile(game, arguments.open);
     if (!arguments.qxsave.empty())
         OpenSaveLink(game, arguments.qxsave, showFrame);
-    loop.Run();
+    loop.RunMainLoop();
 }
 
 /// Every window is gone when this returns, so that none outlives the client that it may be waiting for.
@@ -42,7 +42,7 @@ void RunInterface(const Arguments& arguments, const StartupSettings& settings)
 
     const FaultScreen faultScreen(window, graphics);
     try {
-        Play(arguments, loop, [&] { window.Present(graphics); });
+        Play(arguments, loop, [&] { window.BlitScreen(graphics); });
     } catch (...) {
         ShowFatalError("Unhandled exception");
     }

@@ -4,7 +4,6 @@
 #include "client/Replies.h"
 #include "client/http/Http.h"
 #include "client/requests/RequestBroker.h"
-#include "common/Files.h"
 
 #include <algorithm>
 
@@ -89,7 +88,7 @@ bool Client::WritePrefs()
     // Held throughout, so that of two writers the later has the last word.
     const std::lock_guard lock(stateMutex);
     SetPrefUser(authUser);
-    return WriteWholeFile(PreferenceFile, AsBytes(FormatPrefs()), FileAccess::OwnerOnly);
+    return WriteFile(AsBytes(FormatPrefs()), PreferenceFile, FileAccess::OwnerOnly) == 0;
 }
 
 void Client::AddListener(ClientListener* listener)

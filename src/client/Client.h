@@ -46,8 +46,8 @@ public:
     /// Stops the broker and the network, and writes the preference file.
     void Shutdown();
 
-    /// Writes the preferences and the user's session into a file that only its owner can read. On failure the old
-    /// file stays.
+    /// Writes the preferences and the user's session into a file that only its owner can read. A failure is reported
+    /// on standard error, and the old file stays.
     bool WritePrefs();
 
     /// Registers the program with the desktop for saves, stamps and "qxsave" links; false when any step fails.

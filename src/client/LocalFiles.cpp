@@ -1,6 +1,5 @@
 #include "client/LocalFiles.h"
 
-#include "common/Files.h"
 #include "common/Text.h"
 
 #include <cstdio>
@@ -31,9 +30,9 @@ Bytes LocalFiles::ReadFile(const std::string& filename)
     return ReadWholeFile(filename).value_or(Bytes());
 }
 
-int LocalFiles::WriteFile(ByteView data, const std::string& filename)
+int LocalFiles::WriteFile(ByteView data, const std::string& filename, FileAccess access)
 {
-    if (WriteWholeFile(filename, data))
+    if (WriteWholeFile(filename, data, access))
         return 0;
     std::fprintf(stderr, "WriteFile:could not write %s\n", filename.c_str());
     return 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Bytes.h"
+#include "common/Files.h"
 
 #include <optional>
 #include <string>
@@ -10,8 +10,9 @@ struct LocalFiles {
     /// Empty when the file cannot be read.
     static Bytes ReadFile(const std::string& filename);
 
-    /// 0 on success; 1 on any failure, which leaves an old file of that name as it was.
-    [[nodiscard]] static int WriteFile(ByteView data, const std::string& filename);
+    /// 0 on success; 1 on any failure, which is reported on standard error and leaves an old file as it was.
+    [[nodiscard]] static int WriteFile(ByteView data, const std::string& filename,
+                                       FileAccess access = FileAccess::Usual);
 
     /// Whether it can be opened for reading.
     static bool FileExists(const std::string& filename);

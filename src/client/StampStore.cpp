@@ -2,7 +2,6 @@
 
 #include "client/LocalFiles.h"
 #include "client/StampIndex.h"
-#include "common/Files.h"
 #include "common/Text.h"
 #include "simulation/save/GameSave.h"
 
@@ -38,8 +37,12 @@ std::string StampStore::AddStamp(const GameSave& save)
     if (data.empty() || LocalFiles::WriteFile(data, StampPath(stampID)) != 0)
         return "";
     stampIDs.insert(stampIDs.begin(), stampID);
-    WriteStampsIndex();
-    return stampID;
+    if (WriteStampsIndex())
+        return stampID;
+
+    // The next run would not know of the stamp, so it does not count as stored.
+    Discard(stampID);
+    return "";
 }
 
 std::optional<SaveFile> StampStore::GetStamp(const std::string& stampID)
@@ -60,8 +63,7 @@ std::optional<SaveFile> StampStore::GetStamp(const std::string& stampID)
 void StampStore::DeleteStamp(const std::string& stampID)
 {
     const std::lock_guard lock(mutex);
-    if (Unlist(stampID))
-        std::remove(StampPath(stampID).c_str());
+    Discard(stampID);
     WriteStampsIndex();
 }
 
@@ -127,9 +129,14 @@ bool StampStore::Unlist(const std::string& stampID)
     return true;
 }
 
-void StampStore::WriteStampsIndex() const
+void StampStore::Discard(const std::string& stampID)
+{
+    if (Unlist(stampID))
+        std::remove(StampPath(stampID).c_str());
+}
+
+bool StampStore::WriteStampsIndex() const
 {
     LocalFiles::MakeDirectory(StampFolder);
-    if (!WriteWholeFile(IndexPath, AsBytes(FormatStampIndex(stampIDs))))
-        std::fprintf(stderr, "Client: Could not write %s\n", IndexPath);
+    return LocalFiles::WriteFile(AsBytes(FormatStampIndex(stampIDs)), IndexPath) == 0;
 }

@@ -14,7 +14,8 @@ public:
     /// Replaces the list with the one in the index file.
     void ReadStampsIndex();
 
-    /// Stores a new stamp at the front and returns its id; the empty id when it could not be written.
+    /// Stores a new stamp at the front and returns its id; the empty id, with nothing changed, when the stamp or the
+    /// index could not be written.
     std::string AddStamp(const GameSave& save);
 
     /// The stamp with that id, or else the file with that path; nothing when there is neither. The record has no
@@ -37,7 +38,9 @@ private:
     // These need the mutex held.
     std::string NewStampID();
     bool Unlist(const std::string& stampID);
-    void WriteStampsIndex() const;
+    /// Unlists a stamp and, if it was listed, deletes its file.
+    void Discard(const std::string& stampID);
+    bool WriteStampsIndex() const;
 
     mutable std::mutex mutex;
     std::vector<std::string> stampIDs;

@@ -1,13 +1,45 @@
 #include "common/System.h"
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
+#include <memory>
 #include <pmmintrin.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <xmmintrin.h>
+
+namespace {
+
+/// The signal stack of the thread that makes it, unless that has one already, as it has under a sanitizer.
+class SignalStack {
+public:
+    SignalStack()
+    {
+        if (stack_t current; sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE))
+            return;
+        memory.reset(new char[Size]);
+        const stack_t stack{.ss_sp = memory.get(), .ss_size = Size};
+        sigaltstack(&stack, nullptr);
+    }
+
+    ~SignalStack()
+    {
+        const stack_t none{.ss_flags = SS_DISABLE};
+        if (memory)
+            sigaltstack(&none, nullptr);
+    }
+
+private:
+    /// Enough to draw and show the fault screen. Its pages are not touched before then.
+    static constexpr std::size_t Size = 1 << 20;
+
+    std::unique_ptr<char[]> memory;
+};
+
+} // namespace
 
 std::optional<std::string> GetExecutablePath()
 {
@@ -36,4 +68,9 @@ void OpenUri(const std::string& uri)
 void FlushDenormalsToZero()
 {
     _mm_setcsr(_mm_getcsr() | _MM_FLUSH_ZERO_ON | _MM_DENORMALS_ZERO_ON);
+}
+
+void ReserveSignalStack()
+{
+    thread_local const SignalStack stack;
 }

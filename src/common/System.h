@@ -12,3 +12,7 @@ void OpenUri(const std::string& uri);
 /// Makes the calling thread treat denormal numbers as zero. The simulation's results depend on it, so every thread
 /// that steps a field calls this first.
 void FlushDenormalsToZero();
+
+/// Gives the calling thread a second stack, on which a signal can be handled when the first is used up. Every
+/// worker calls this as it starts, so that its overflow reaches the fault screen like any other fault.
+void ReserveSignalStack();

@@ -1,6 +1,7 @@
 #include "platform/FaultScreen.h"
 
 #include "common/Settings.h"
+#include "common/System.h"
 #include "graphics/Graphics.h"
 
 #include <SDL.h>
@@ -41,9 +42,6 @@ FaultScreen* currentScreen = nullptr;
 pthread_t mainThread;
 std::atomic<const char*> workerFault = nullptr;
 std::atomic<bool> showingFault = false;
-
-/// The main thread's handler runs here, since the fault may be that its own stack is used up.
-char handlerStack[1 << 20];
 
 const char* MessageOf(int signal)
 {
@@ -89,10 +87,7 @@ void InstallFaultHandlers()
         return;
     mainThread = pthread_self();
 
-    stack_t stack{};
-    stack.ss_sp = handlerStack;
-    stack.ss_size = sizeof handlerStack;
-    sigaltstack(&stack, nullptr);
+    ReserveSignalStack();
 
     struct sigaction action {};
     action.sa_handler = SignalHandler;
@@ -155,7 +150,7 @@ void FaultScreen::WaitForClose()
         for (SDL_Event event; SDL_PollEvent(&event);)
             if (event.type == SDL_QUIT)
                 return;
-        window.Present(frame);
+        window.BlitScreen(frame);
         SDL_Delay(RedrawMilliseconds);
     }
 }

@@ -27,7 +27,7 @@ MainLoop::MainLoop(SdlWindow& window, std::function<void()> periodicWork)
     : window(window), periodicWork(std::move(periodicWork))
 {}
 
-void MainLoop::Run()
+void MainLoop::RunMainLoop()
 {
     RunLoopUntil([] { return false; });
 }
@@ -80,7 +80,7 @@ void MainLoop::ShowFrame()
     manager.Tick();
     manager.Draw();
     window.SetVideoMode(manager.scale, manager.fullscreen);
-    window.Present(manager.GetGraphics());
+    window.BlitScreen(manager.GetGraphics());
 }
 
 void MainLoop::PaceFrame()

@@ -19,14 +19,14 @@ union SDL_Event;
 ///     manager.maximumSize = window.GetDesktopSize();
 ///     FaultScreen faultScreen(window, graphics);
 ///     // push the first window
-///     loop.Run();
+///     loop.RunMainLoop();
 class MainLoop final : public ui::Host {
 public:
     /// `periodicWork` runs after the first frame, and then whenever more than a quarter of a second has passed.
     MainLoop(SdlWindow& window, std::function<void()> periodicWork);
 
     /// Returns when the window manager quits.
-    void Run();
+    void RunMainLoop();
 
     void RunLoopUntil(const std::function<bool()>& finished) override;
     void SetClipboardText(const std::string& text) override { clipboard.SetText(text); }

@@ -71,18 +71,23 @@ void BlitFrame(const Surface& frame, int scale, SDL_Surface& target)
 
 SdlWindow::SdlWindow(int scale, bool fullscreen)
 {
+    InitialiseVideo();
+    SetVideoMode(scale, fullscreen);
+}
+
+void SdlWindow::InitialiseVideo()
+{
     // Fatal signals belong to the fault screen, not to SDL's parachute.
     videoStarted = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0;
-    if (videoStarted) {
-        const SDL_VideoInfo& desktop = *SDL_GetVideoInfo();
-        desktopSize = {desktop.current_w, desktop.current_h};
-        SDL_EnableUNICODE(1);
-        SetWindowIcon();
-        SDL_WM_SetCaption(Caption, Caption);
-    } else {
+    if (!videoStarted) {
         std::fprintf(stderr, "Initializing SDL: %s\n", SDL_GetError());
+        return;
     }
-    SetVideoMode(scale, fullscreen);
+    const SDL_VideoInfo& desktop = *SDL_GetVideoInfo();
+    desktopSize = {desktop.current_w, desktop.current_h};
+    SDL_EnableUNICODE(1);
+    SetWindowIcon();
+    SDL_WM_SetCaption(Caption, Caption);
 }
 
 SdlWindow::~SdlWindow()
@@ -102,7 +107,7 @@ void SdlWindow::SetVideoMode(int newScale, bool newFullscreen)
                                    SDL_SWSURFACE | (fullscreen ? SDL_FULLSCREEN : 0));
 }
 
-void SdlWindow::Present(const Surface& frame)
+void SdlWindow::BlitScreen(const Surface& frame)
 {
     if (!surface || SDL_LockSurface(surface) != 0)
         return;

@@ -22,9 +22,11 @@ public:
     ui::Point GetDesktopSize() const { return desktopSize; }
 
     /// Shows a frame of ScreenWidth x ScreenHeight.
-    void Present(const Surface& frame);
+    void BlitScreen(const Surface& frame);
 
 private:
+    void InitialiseVideo();
+
     bool videoStarted = false;
     SDL_Surface* surface = nullptr; ///< SDL's own
     int scale = 0;                  ///< 0 until the first mode

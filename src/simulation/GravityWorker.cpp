@@ -41,6 +41,7 @@ void GravityWorker::Wait()
 
 void GravityWorker::ThreadMain()
 {
+    ReserveSignalStack();
     FlushDenormalsToZero();
     for (;;) {
         Compute();

@@ -1,5 +1,7 @@
 #include "tasks/Task.h"
 
+#include "common/System.h"
+
 #include <utility>
 
 void Task::Deleter::operator()(Task* task) const
@@ -25,6 +27,7 @@ void Task::Start()
 
 void Task::RunWorker()
 {
+    ReserveSignalStack();
     bool success = false;
     try {
         success = DoWork();

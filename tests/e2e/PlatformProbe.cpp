@@ -5,6 +5,7 @@
 #include "gui/toolkit/WindowManager.h"
 #include "platform/FaultScreen.h"
 #include "platform/MainLoop.h"
+#include "tasks/TaskWindow.h"
 
 #include <csignal>
 #include <cstdio>
@@ -23,6 +24,10 @@ void WriteThroughNull()
     volatile int* volatile nowhere = nullptr;
     *nowhere = 1;
 }
+
+class OverflowingTask : public Task {
+    bool DoWork() override { return OverflowStack(0) != 0; }
+};
 
 class ProbeWindow : public ui::Window {
 public:
@@ -63,6 +68,7 @@ private:
         case 'n': WriteThroughNull(); break;
         case 'o': OverflowStack(0); break;
         case 'w': std::thread(WriteThroughNull).detach(); break;
+        case 't': ui::Open<TaskWindow>("Overflowing", MakeTask<OverflowingTask>()); break;
         case 'j': std::thread(std::abort).join(); break;
         }
     }
@@ -88,5 +94,5 @@ int main(int argc, char** argv)
     ProbeWindow probe;
     probe.Show();
     std::puts("ready");
-    loop.Run();
+    loop.RunMainLoop();
 }

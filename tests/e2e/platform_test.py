@@ -101,6 +101,9 @@ class Faults(Probe):
     def test_fault_screen_for_a_worker(self):
         self.check_fault("w", "Memory read/write error")
 
+    def test_fault_screen_for_a_stack_overflow_on_a_worker(self):
+        self.check_fault("t", "Memory read/write error")
+
     def test_fault_screen_for_a_worker_that_the_main_thread_waits_for(self):
         self.check_fault("j", "Unexpected program abort")
 

@@ -79,7 +79,7 @@ TEST_F(MainLoopTest, DoesThePeriodicWorkAndFollowsTheScaleInTheFirstFrame)
 {
     periodicWork = [&] { manager.Quit(); };
     manager.scale = 2;
-    loop.Run();
+    loop.RunMainLoop();
     EXPECT_EQ(manager.frameCount, 1);
     EXPECT_EQ(SDL_GetVideoSurface()->w, 1258);
 }

@@ -120,6 +120,7 @@ void RequestBroker::WakeWorker()
 
 void RequestBroker::WorkerLoop()
 {
+    ReserveSignalStack();
     FlushDenormalsToZero();
     bool idleTooLong = false;
     while (AdmitRequests(idleTooLong)) {

@@ -1,6 +1,7 @@
 #include "gui/search/SearchModel.h"
 
 #include "client/Client.h"
+#include "common/System.h"
 #include "gui/browse/Paging.h"
 #include "gui/search/SearchView.h"
 
@@ -51,6 +52,7 @@ void SearchModel::StartSearch()
 {
     const char* sort = currentSort == SearchSort::New ? "date" : "votes";
     search = std::async([start = PageStart(currentPage), query = lastQuery, sort, category = Category()] {
+        ReserveSignalStack();
         Result result;
         result.saves = Client::Instance().SearchSaves(start, PageSize, query, sort, category, result.count);
         result.error = Client::GetLastError();
@@ -61,6 +63,7 @@ void SearchModel::StartSearch()
 void SearchModel::StartTagFetch()
 {
     tagFetch = std::async([] {
+        ReserveSignalStack();
         int total = 0;
         return Client::Instance().GetTags(0, PopularTagCount, "", total);
     });
