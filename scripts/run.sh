@@ -13,7 +13,7 @@ prepare_arguments() {
     ARGUMENTS=(ddir "$DATA")
     while (($#)); do
         if [[ $1 == open && -n ${2:-} ]]; then
-            ARGUMENTS+=(open "$(realpath -ms -- "$2")")
+            ARGUMENTS+=(open "$(realpath -m -- "$2")")
             shift 2
         elif [[ $1 == ddir && $# -gt 1 ]]; then
             ARGUMENTS+=(ddir "$2")

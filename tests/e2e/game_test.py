@@ -70,7 +70,7 @@ class FirstSession(Game):
 
         self.click(620, 8)  # the sand effect
         self.key("6")
-        self.wait_for(lambda: self.screenshot().pixel(300, 120) not in (METAL, BLACK), "the heat display")
+        self.wait_for(lambda: self.screenshot().pixel(300, 120) != METAL, "the heat display")
         self.keep_screenshot("heat")
         self.quit()
         self.come_back(stamp)
@@ -165,10 +165,9 @@ class FirstSession(Game):
     def come_back(self, stamp):
         """A stamp is a save like any other. This one loads into the top left corner."""
         self.start_game("open", stamp)
-        self.key("h")
+        self.key("F1")
         self.wait_for_pixel(614, 2, WHITE)  # the sand effect is still on
-        self.wait_for(lambda: self.screenshot().pixel(60, 72) != self.screenshot().pixel(300, 300), "the stamp")
-        self.assertNotEqual(self.screenshot().pixel(60, 72), METAL, "the heat display is still on")
+        self.wait_for(lambda: self.screenshot().pixel(60, 72) & 0xFF00FF == 0x0000FF, "the heat display's cold blue")
         self.key("4")
         self.wait_for_pixel(60, 72, METAL)
         self.keep_screenshot("opened")

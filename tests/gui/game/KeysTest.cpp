@@ -137,7 +137,7 @@ TEST_F(Keys, QuittingAsksFirst)
 
 namespace {
 
-/// Notes what it is told, and swallows all input.
+/// Notes what it is told, and swallows keys, left presses and every release.
 class GreedyHost : public ScriptHost {
 public:
     GreedyHost(GameController& controller, GameModel& model, std::string& notes)
@@ -148,7 +148,8 @@ public:
     void OnTick() override { notes += "tick "; }
     void OnBrushChanged(int, ui::Point radius) override { notes += "brush" + std::to_string(radius.x) + " "; }
     void OnActiveToolChanged(int, const Tool* tool) override { notes += tool->GetIdentifier().substr(8) + " "; }
-    bool OnMouseDown(ui::Point, ui::MouseButton) override { return false; }
+    bool OnMouseDown(ui::Point, ui::MouseButton button) override { return button != ui::MouseButton::Left; }
+    bool OnMouseUp(ui::Point, ui::MouseButton) override { return false; }
     bool OnKeyPress(const ui::KeyEvent&) override { return false; }
 
 private:
@@ -173,6 +174,13 @@ TEST(Scripts, AreToldFirstAndMaySwallowEvents)
     EXPECT_EQ(game.sim.particleCount, 0);
     EXPECT_EQ(game.sim.player.control, 0);
     EXPECT_FALSE(game.model.GetPaused());
+
+    game.Choose("DEFAULT_QX_METL", RightTool);
+    game.Click({100, 100}, ui::MouseButton::Right);
+    game.Move({200, 100});
+    game.Frame();
+    EXPECT_EQ(game.TypeAt(100, 100), QX_METL);
+    EXPECT_EQ(game.TypeAt(200, 100), QX_NONE) << "the stroke has ended without its release";
 }
 
 TEST(FirstFrame, OffersToInstallOnce)

@@ -5,6 +5,7 @@
 #include "gui/game/GameController.h"
 #include "gui/game/GameView.h"
 #include "gui/game/view/Snapping.h"
+#include "gui/toolkit/WindowManager.h"
 
 using ui::MouseButton;
 
@@ -104,6 +105,10 @@ void GameView::BeginStroke(ui::Point at, MouseButton button)
 
 void GameView::ContinueStroke()
 {
+    // A script may have swallowed the release, or have shown a dialogue that got it.
+    if (!ui::WindowManager::Instance().buttons)
+        EndStroke();
+
     const ui::Point pointer = controller.ToSimulationPoint(pointerPosition);
     if (strokeMode == StrokeMode::Freehand) {
         if (strokeActive && pendingPoints.empty())
