@@ -1,5 +1,5 @@
-// Firework: a flame launches it against gravity, and it bursts in a pure colour. `tmp` is its Stage and `life` the time
-// left to rise.
+// Firework: a flame launches it against gravity, and it bursts in a pure colour. `tmp` is its RocketStage and `life`
+// the time left to rise.
 
 #include "simulation/ColourRamps.h"
 #include "simulation/elements/Elements.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-enum Stage : int { Waiting, Rising, Bursting };
+enum RocketStage : int { Unlit, Rising, Bursting };
 
 void Launch(Simulation& sim, Self self)
 {
@@ -25,7 +25,7 @@ Step UpdateFirework(Simulation& sim, Self self)
 {
     if (self->tmp >= Bursting)
         return BurstFirework(sim, self, int(fireworkColours[sim.rng.Below(ColourRampLength)]));
-    if (self->tmp <= Waiting) {
+    if (self->tmp <= Unlit) {
         if (Touches(self, QX_FIRE, QX_PLSM, QX_THDR))
             Launch(sim, self);
     } else if (self->life <= 0) {
@@ -38,7 +38,7 @@ Step UpdateFirework(Simulation& sim, Self self)
 
 Looks DrawFirework(GraphicsContext&, Particle& part, ParticleLook& look)
 {
-    if (part.tmp > Waiting)
+    if (part.tmp > Unlit)
         look.pixelMode |= PMODE_GLOW;
     return Looks::PerParticle;
 }

@@ -91,7 +91,7 @@ void Defuse(Particle& defused, Particle& drained)
     drained.tmp = 0;
 }
 
-void ReactWith(Simulation& sim, Self self, Neighbour other)
+void ReactAsVibranium(Simulation& sim, Self self, Neighbour other)
 {
     if (other.type == QX_ANAR && self->type != QX_BVBR) {
         self.Become(QX_BVBR);
@@ -165,7 +165,7 @@ Step UpdateVibranium(Simulation& sim, Self self)
 
     for (const Neighbour pixel : self.Surroundings<1>())
         if (const Neighbour other = self.MatterOrEnergyAt(pixel.dx, pixel.dy))
-            ReactWith(sim, self, other);
+            ReactAsVibranium(sim, self, other);
     ShareEnergy(sim, self);
     self->tmp = std::max(self->tmp, 0);
     return Step::Continue;

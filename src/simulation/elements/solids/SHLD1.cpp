@@ -5,7 +5,7 @@
 
 namespace {
 
-Step UpdateShield(Simulation& sim, Self self)
+Step UpdateShieldLayer1(Simulation& sim, Self self)
 {
     for (const Neighbour neighbour : self.Neighbours<1>()) {
         if (IsSparkedBy(self, neighbour)) {
@@ -54,5 +54,5 @@ Element_SHLD1::Element_SHLD1()
     HighPressure = 7;
     HighPressureTransition = QX_NONE;
 
-    Update = UpdateShield;
+    Update = UpdateShieldLayer1;
 }

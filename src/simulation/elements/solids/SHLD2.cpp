@@ -5,7 +5,7 @@
 
 namespace {
 
-Step UpdateShield(Simulation& sim, Self self)
+Step UpdateShieldLayer2(Simulation& sim, Self self)
 {
     for (const Neighbour neighbour : self.Surroundings<1>()) {
         if (!neighbour) {
@@ -57,5 +57,5 @@ Element_SHLD2::Element_SHLD2()
     HighPressure = 15;
     HighPressureTransition = QX_NONE;
 
-    Update = UpdateShield;
+    Update = UpdateShieldLayer2;
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-Step UpdateShield(Simulation& sim, Self self)
+Step UpdateShieldLayer3(Simulation& sim, Self self)
 {
     for (const Neighbour neighbour : self.Surroundings<1>()) {
         if (!neighbour) {
@@ -57,5 +57,5 @@ Element_SHLD3::Element_SHLD3()
     HighPressure = 25;
     HighPressureTransition = QX_NONE;
 
-    Update = UpdateShield;
+    Update = UpdateShieldLayer3;
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-Step UpdateShield(Simulation& sim, Self self)
+Step UpdateShieldLayer4(Simulation& sim, Self self)
 {
     for (const Neighbour neighbour : self.Surroundings<1>()) {
         if (!neighbour)
@@ -54,5 +54,5 @@ Element_SHLD4::Element_SHLD4()
     HighPressure = 40;
     HighPressureTransition = QX_NONE;
 
-    Update = UpdateShield;
+    Update = UpdateShieldLayer4;
 }

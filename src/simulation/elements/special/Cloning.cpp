@@ -5,7 +5,7 @@
 
 namespace {
 
-void Learn(Particle& cloner, const Neighbour& source)
+void LearnToClone(Particle& cloner, const Neighbour& source)
 {
     if (!IsClonable(source.type))
         return;
@@ -61,7 +61,7 @@ Step UpdateClone(Simulation& sim, Self cloner)
     if (HasLearned(sim, *cloner))
         CloneAtRandom(sim, cloner);
     else
-        ForEachTouching(cloner, [&](const Neighbour& source) { Learn(*cloner, source); });
+        ForEachTouching(cloner, [&](const Neighbour& source) { LearnToClone(*cloner, source); });
     return Step::Continue;
 }
 
@@ -71,7 +71,7 @@ void LearnUnlessWiring(Simulation& sim, Self cloner)
         return;
     ForEachTouching(cloner, [&](const Neighbour& source) {
         if (!IsAnyOf(source.type, QX_SPRK, QX_PSCN, QX_NSCN))
-            Learn(*cloner, source);
+            LearnToClone(*cloner, source);
     });
 }
 
