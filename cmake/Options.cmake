@@ -5,6 +5,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 set(QUORVA_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+option(QUORVA_FUZZ "Build the fuzzers in place of the tests (needs clang)" OFF)
 option(QUORVA_WERROR "Treat warnings as errors" OFF)
 
 # The same seed must give the same field on every build: no fused multiply-add, and integers wrap.
@@ -21,6 +22,11 @@ if(QUORVA_SANITIZE)
     add_compile_options(-fsanitize=${QUORVA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QUORVA_SANITIZE})
     add_compile_definitions(QUORVA_SANITIZED _GLIBCXX_ASSERTIONS)
+endif()
+
+if(QUORVA_FUZZ)
+    add_compile_options(
+        -fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/untraced.txt)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

@@ -12,6 +12,7 @@ TEST_PACKAGES=(
     clang-format pngcheck python3-bson desktop-file-utils minisign
     xvfb xdotool xclip
 )
+FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm-14 python3-bson)
 
 # install_packages <package>...
 install_packages() {

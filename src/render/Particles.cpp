@@ -3,6 +3,7 @@
 #include "render/ParticleShapes.h"
 #include "render/Renderer.h"
 #include "simulation/ElementTraits.h"
+#include "simulation/Soap.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ private:
 
     void PaintSoapFilm(const Visible& soap)
     {
-        constexpr int LinkedBothWays = 0x7; // of `ctype`; `tmp` is then the next particle of the bubble
+        constexpr int LinkedBothWays = SOAP_FILM | SOAP_LINKS;
         if ((soap.part.ctype & LinkedBothWays) != LinkedBothWays || !IsSlot(soap.part.tmp))
             return;
         const Particle& next = sim.parts[soap.part.tmp];

@@ -12,19 +12,6 @@ std::unique_ptr<GameSave> CopyOf(const GameSave* save)
     return save ? std::make_unique<GameSave>(*save) : nullptr;
 }
 
-void ApplySettings(const GameSave& save, Simulation& sim)
-{
-    sim.gravityMode = save.gravityMode;
-    sim.air.airMode = save.airMode;
-    sim.legacyEnable = save.legacyEnable;
-    sim.waterEqualisation = save.waterEEnabled;
-    sim.ambientHeatEnabled = save.aheat_enable;
-    if (save.gravityEnable)
-        sim.gravity.Start();
-    else
-        sim.gravity.Stop();
-}
-
 } // namespace
 
 void GameModel::SetSave(std::optional<SaveInfo> save)

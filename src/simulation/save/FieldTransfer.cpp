@@ -192,6 +192,19 @@ void LoadWalls(const GameSave& save, int cellX, int cellY, Simulation& sim)
 
 } // namespace
 
+void ApplySettings(const GameSave& save, Simulation& sim)
+{
+    sim.gravityMode = save.gravityMode;
+    sim.air.airMode = save.airMode;
+    sim.legacyEnable = save.legacyEnable;
+    sim.waterEqualisation = save.waterEEnabled;
+    sim.ambientHeatEnabled = save.aheat_enable;
+    if (save.gravityEnable)
+        sim.gravity.Start();
+    else
+        sim.gravity.Stop();
+}
+
 std::unique_ptr<GameSave> Simulation::SaveArea(int x1, int y1, int x2, int y2) const
 {
     const Area area{std::max(std::min(x1, x2), 0), std::max(std::min(y1, y2), 0), std::min(std::max(x1, x2), XRES - 1),

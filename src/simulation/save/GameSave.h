@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class Simulation;
+
 /// One value per cell of a save, indexed [y][x].
 template <typename T>
 class BlockGrid {
@@ -88,3 +90,6 @@ private:
     bool unpacked = true;
     Bytes encodedBytes; ///< empty unless the save was made from bytes
 };
+
+/// Gives a simulation the modes and switches of a save, except `paused`. Placing a save leaves them alone.
+void ApplySettings(const GameSave& save, Simulation& sim);
