@@ -18,6 +18,14 @@ struct Visible {
     bool Has(unsigned pixelModes) const { return look.pixelMode & pixelModes; }
 };
 
+/// The order of the slots says little about the particles' places, so each look at the map would be a cache miss.
+[[gnu::always_inline]] inline void PrefetchPixel(Renderer& ren, int index)
+{
+    const Simulation& sim = *ren.sim;
+    const auto [x, y] = sim.parts[std::min(index, NPART - 1)].Rounded();
+    __builtin_prefetch(Flat(sim.photons) + std::min(unsigned(y * XRES + x), unsigned(NPART)));
+}
+
 /// Calls visit(Visible) in slot order. A script's graphics function may change the field meanwhile.
 template <typename Visit>
 void ForEachVisible(Renderer& ren, Visit visit)
@@ -25,6 +33,7 @@ void ForEachVisible(Renderer& ren, Visit visit)
     const Simulation& sim = *ren.sim;
     const LookResolver resolver(ren);
     for (int i = 0; i <= sim.lastActiveIndex; i++) {
+        PrefetchPixel(ren, i + 16);
         const Particle& part = sim.parts[i];
         const int type = part.type;
         if (type == QX_NONE || !IsElementId(type))

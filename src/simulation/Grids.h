@@ -15,10 +15,10 @@ template <typename T>
 using CellGrid = std::array<std::array<T, XCELLS>, YCELLS>;
 
 /// A grid as one row after another, so that one offset serves several grids.
-template <typename T>
-T* Flat(CellGrid<T>& grid)
+template <typename Grid>
+auto* Flat(Grid& grid)
 {
-    return reinterpret_cast<T*>(&grid);
+    return reinterpret_cast<decltype(grid[0].data())>(&grid);
 }
 
 /// Sets a grid or array of plain values to zero, without building a temporary of its size.

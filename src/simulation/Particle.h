@@ -36,19 +36,24 @@ struct PixelPoint {
     int x, y;
 };
 
-/// The pixel that a position lies in. A coordinate that is NaN or beyond the range of int gives INT_MIN, and so lies
-/// outside the field. That is the processor's own conversion; a cast would be undefined there.
+/// The pixel that a position, in the first two lanes, lies in. A coordinate that is NaN or beyond the range of int
+/// gives INT_MIN, and so lies outside the field. That is the processor's own conversion; a cast would be undefined
+/// there.
+inline PixelPoint PixelOf(__m128 position)
+{
+    const long long both = _mm_cvtsi128_si64(_mm_cvttps_epi32(position + _mm_setr_ps(0.5f, 0.5f, 0, 0)));
+    return {int(both), int(both >> 32)};
+}
+
 inline PixelPoint PixelOf(float x, float y)
 {
-    const __m128i both = _mm_cvttps_epi32(_mm_setr_ps(x, y, 0, 0) + 0.5f);
-    const long long bits = _mm_cvtsi128_si64(both);
-    return {int(bits), int(bits >> 32)};
+    return PixelOf(_mm_setr_ps(x, y, 0, 0));
 }
 
 /// The same for one coordinate.
 inline int ToPixel(float coordinate)
 {
-    return PixelOf(coordinate, 0).x;
+    return _mm_cvttss_si32(_mm_set1_ps(coordinate + 0.5f));
 }
 
 /// What `life`, `ctype`, `tmp` and `tmp2` mean is up to the element. Saves, scripts and the property tool set any
@@ -66,7 +71,7 @@ struct Particle {
     int tmp2;
     unsigned dcolour; ///< decoration, 0xAARRGGBB
 
-    PixelPoint Rounded() const { return PixelOf(x, y); }
+    PixelPoint Rounded() const { return PixelOf(_mm_castsi128_ps(_mm_loadu_si64(&x))); }
     int PixelX() const { return ToPixel(x); }
     int PixelY() const { return ToPixel(y); }
 

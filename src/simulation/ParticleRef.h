@@ -49,6 +49,9 @@ struct Self : ParticleRef {
     int emptyNeighbours; ///< of the eight around it
     int otherNeighbours; ///< those of the eight that are empty or of another type
 
+    /// Makes calls pass the object where it was built. Copying it at once would stall on the stores that built it.
+    ~Self() {}
+
     /// The matter at an offset of at most 4.
     Neighbour At(int dx, int dy) const { return Describe(sim->pmap[y + dy][x + dx], dx, dy); }
 
@@ -148,9 +151,10 @@ public:
     template <typename Wanted>
     PickedScan(const Self& centre, const Wanted& wanted) : centre(centre)
     {
+        const MapCell* const entry = Flat(centre.sim->pmap) + centre.y * XRES + centre.x;
 #pragma GCC unroll 24
         for (int n = offsets.size() - 1; n >= 0; n--)
-            pending = 2 * pending + bool(wanted(centre.At(offsets[n].dx, offsets[n].dy).type));
+            pending = 2 * pending + bool(wanted(entry[offsets[n].dy * XRES + offsets[n].dx].Type()));
     }
 
     PickedScan begin() const

@@ -95,6 +95,13 @@ public:
     {
         return IsSlot(index) && parts[index].type == type ? &parts[index] : nullptr;
     }
+    /// The particle that a map entry names.
+    Particle& PartOf(MapCell cell)
+    {
+        // An offset in 32 bits takes one multiplication, where indexing takes three instructions.
+        const unsigned offset = cell.Index() * unsigned(sizeof(Particle));
+        return *reinterpret_cast<Particle*>(reinterpret_cast<char*>(parts.data()) + offset);
+    }
     /// Empty outside the field, like the next two.
     MapCell MatterAt(int x, int y) const { return InField(x, y) ? pmap[y][x] : MapCell(); }
     MapCell EnergyAt(int x, int y) const { return InField(x, y) ? photons[y][x] : MapCell(); }

@@ -55,11 +55,9 @@ void ParticleStep::SpreadLevel(int side, int reach)
     if (!InField(clear.pixelX, clear.pixelY) || !InField(target.pixelX, target.pixelY))
         return SettleAtClearPosition();
 
-    // The first column that is out of reach. The reach is one pixel longer to the left.
-    const int fromX = clear.pixelX + side;
-    const int stopX = side > 0 ? std::min(clear.pixelX + reach, XRES) : std::max(clear.pixelX - reach, 0) - 1;
-    const int firstOtherX = reach > 0 ? SkipOwnBody(fromX, side, stopX) : stopX;
-    const Moved moved = firstOtherX == stopX ? Moved::No : SearchLevel(firstOtherX, side, stopX);
+    // The reach is one pixel longer to the left.
+    const int nearest = OwnBodyLength(side, reach) + 1, farthest = reach - (side > 0);
+    const Moved moved = nearest > farthest ? Moved::No : SearchLevel(side, nearest, farthest);
 
     if (moved == Moved::Yes)
         SinkAfterSpreading(reach);
@@ -67,28 +65,31 @@ void ParticleStep::SpreadLevel(int side, int reach)
         SettleAtClearPosition();
 }
 
-/// Most of the way, and mostly all of it, both rows hold nothing but more of the liquid. Returns where that may end.
-int ParticleStep::SkipOwnBody(int fromX, int side, int stopX) const
+/// Most of the way, and mostly all of it, both rows hold nothing but more of the liquid. Returns for how many pixels
+/// that is sure. The side is random, so no branch depends on it.
+int ParticleStep::OwnBodyLength(int side, int reach) const
 {
-    // A cell at a time, with the pixels beyond the search in the first and the last cell thrown in.
-    const auto &lower = sim.pmap[target.pixelY], &upper = sim.pmap[clear.pixelY];
-    const auto &lowerWalls = sim.wallMap[unsigned(target.pixelY) / CELL],
-               &upperWalls = sim.wallMap[unsigned(clear.pixelY) / CELL];
-    if (fromX == stopX)
-        return stopX;
-    const int firstCell = unsigned(fromX) / CELL, lastCell = unsigned(stopX - side) / CELL;
-    for (int cellX = firstCell;; cellX += side) {
-        if (lowerWalls[cellX] || upperWalls[cellX] || !AllOfType(&lower[cellX * CELL], &upper[cellX * CELL], type))
-            return cellX == firstCell ? fromX : cellX * CELL + (side > 0 ? 0 : CELL - 1);
-        if (cellX == lastCell)
-            return stopX;
-    }
+    const MapCell *lower = sim.pmap[target.pixelY].data(), *upper = sim.pmap[clear.pixelY].data();
+    const unsigned char *lowerWalls = sim.wallMap[unsigned(target.pixelY) / CELL].data(),
+                        *upperWalls = sim.wallMap[unsigned(clear.pixelY) / CELL].data();
+
+    // Whole cells, from that of the first pixel on, and enough of them wherever in its cell that pixel lies.
+    const unsigned firstX = clear.pixelX + side;
+    std::size_t cellX = firstX / CELL;
+    int length = 0;
+    for (; length < reach + CELL - 1 && cellX < XCELLS; length += CELL, cellX += side)
+        if (lowerWalls[cellX] | upperWalls[cellX] || !AllOfType(lower + cellX * CELL, upper + cellX * CELL, type))
+            break;
+    return std::max(length - (CELL - 1), 0);
 }
 
-[[gnu::flatten]] ParticleStep::Moved ParticleStep::SearchLevel(int fromX, int side, int stopX)
+[[gnu::flatten]] ParticleStep::Moved ParticleStep::SearchLevel(int side, int nearest, int farthest)
 {
     Moved moved = Moved::No;
-    for (int toX = fromX; toX != stopX; toX += side) {
+    for (int distance = nearest; distance <= farthest; distance++) {
+        const int toX = clear.pixelX + side * distance;
+        if (!InField(toX, clear.pixelY))
+            break;
         if (!IsOwnBody(toX, target.pixelY))
             moved = MoveTo(float(toX), target.y);
         if (moved == Moved::No && target.pixelY != clear.pixelY && !IsOwnBody(toX, clear.pixelY))
@@ -104,7 +105,7 @@ void ParticleStep::SinkAfterSpreading(int reach)
     const int atX = part.PixelX(), atY = part.PixelY(), step = part.vy > 0 ? 1 : -1;
     const int first = std::max(atY - reach, 0), end = std::min(atY + reach, YRES);
     for (int toY = atY + step; toY >= first && toY < end; toY += step)
-        if ((!IsOwnBody(atX, toY) && MoveTo(atX, atY, float(atX), float(toY)) != Moved::No) ||
+        if ((!IsOwnBody(atX, toY) && MoveTo(atX, atY, Position::At(float(atX), float(toY))) != Moved::No) ||
             !CanFlowThrough(atX, toY))
             break;
 }
@@ -160,8 +161,7 @@ void ParticleStep::SinkAlongGravity(Position from, int reach)
             break;
         if (IsOwnBody(at.pixelX, at.pixelY))
             continue;
-        if (MoveTo(from.pixelX, from.pixelY, at.x, at.y) != Moved::No ||
-            sim.WallAt(at.pixelX, at.pixelY) != WL_STREAMLINE)
+        if (MoveTo(from.pixelX, from.pixelY, at) != Moved::No || sim.WallAt(at.pixelX, at.pixelY) != WL_STREAMLINE)
             break;
     }
 }

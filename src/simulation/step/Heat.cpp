@@ -60,7 +60,7 @@ void ParticleStep::Convect()
     const MapCell above = around.At(0, -2);
     if (above.Type() != type)
         return;
-    float& upper = sim.parts[above.Index()].temp;
+    float& upper = sim.PartOf(above).temp;
     const float wasUpper = upper, wasLower = part.temp;
     upper = wasUpper < wasLower ? wasLower : wasUpper;
     part.temp = wasUpper < wasLower ? wasUpper : wasLower;
@@ -72,10 +72,10 @@ float ParticleStep::ConductHeat()
     return around.AllAlike() && type != QX_HSWC ? ConductHeatAmongAlike() : ConductHeatAmongOthers();
 }
 
-[[gnu::flatten]] float ParticleStep::ConductHeatAmongAlike()
+float ParticleStep::ConductHeatAmongAlike()
 {
     std::array<float*, 8> others;
-    around.ForEach([&](int n, MapCell cell) { others[n] = &sim.parts[cell.Index()].temp; });
+    around.ForEach([&](int n, MapCell cell) { others[n] = &sim.PartOf(cell).temp; });
     return Equalise(others, 8);
 }
 
@@ -87,7 +87,7 @@ float ParticleStep::ConductHeat()
     int count = 0;
     around.ForEach([&](int n, MapCell cell) {
         const bool shares = SharesHeatWith(cell);
-        float* const choices[] = {&nobody, &sim.parts[cell.Index()].temp};
+        float* const choices[] = {&nobody, &sim.PartOf(cell).temp};
         others[n] = choices[shares];
         count += shares;
     });

@@ -19,7 +19,9 @@ void ParticleStep::MoveByVelocity()
     const bool stagnant = part.flags & FLAG_STAGNANT;
     part.flags &= ~FLAG_STAGNANT;
 
-    if (IsFigure(type))
+    bumps = part.type == QX_PHOT || sim.ElementOf(part.type).Has(TYPE_ENERGY);
+
+    if (MovesAsFigure())
         MoveFigure();
     else if (own->Has(TYPE_ENERGY))
         MoveEnergy(stagnant);
@@ -84,7 +86,7 @@ void ParticleStep::MoveFigure()
 /// Solids and gases bounce: they try the move mirrored in x, then mirrored in y.
 void ParticleStep::MoveRigid()
 {
-    if (MoveTo(target.x, target.y) != Moved::No || !Alive())
+    if (MoveTo(x, y, target) != Moved::No || !Alive())
         return;
     const int toX = std::clamp(target.pixelX, x - Stride, x + Stride);
     const int toY = std::clamp(target.pixelY, y - Stride, y + Stride);
@@ -102,11 +104,11 @@ void ParticleStep::MoveGranular(bool stagnant)
     const bool liquid = own->Falldown == FALL_LIQUID;
     if (sim.waterEqualisation && liquid && sim.rng.Chance(2, 400) && LevelLiquid())
         return;
-    if (MoveTo(target.x, target.y) != Moved::No || !Alive())
+    if (MoveTo(x, y, target) != Moved::No || !Alive())
         return;
 
     // Mostly, the vertical half of the move leads to the very pixel that has just refused the particle.
-    const bool refusedAlready = ToPixel(clear.x) == target.pixelX && IsQuietlyBlocked();
+    const bool refusedAlready = ToPixel(clear.x) == target.pixelX && !bumps;
     const bool slid = (target.pixelX != x && MoveTo(target.x, clear.y) != Moved::No) ||
                       (target.pixelY != y && !refusedAlready && MoveTo(clear.x, target.y) != Moved::No);
     if (!slid) {
@@ -146,26 +148,19 @@ void ParticleStep::Collide()
     part.vy *= own->Collision;
 }
 
-/// Only to energy particles does something happen when they are blocked.
-bool ParticleStep::IsQuietlyBlocked() const
-{
-    return part.type != QX_PHOT && !sim.ElementOf(part.type).Has(TYPE_ENERGY);
-}
-
-ParticleStep::Moved ParticleStep::MoveTo(int fromX, int fromY, float toX, float toY)
+ParticleStep::Moved ParticleStep::MoveTo(int fromX, int fromY, Position to)
 {
     if (!Alive())
         return Moved::No;
-    const Position to = Position::At(toX, toY);
     if (to.pixelX == fromX && to.pixelY == fromY) {
-        part.x = toX;
-        part.y = toY;
+        part.x = to.x;
+        part.y = to.y;
         return Moved::Yes;
     }
 
     // Anything may leave the field.
     const Move move = InField(to.pixelX, to.pixelY) ? sim.MoveKindAt(part.type, to.pixelX, to.pixelY) : Move::Swap;
-    if (move == Move::Blocked && IsQuietlyBlocked())
+    if (move == Move::Blocked && !bumps)
         return Moved::No;
     return ChangePixel(move, fromX, fromY, to);
 }

@@ -39,22 +39,35 @@ bool SlotsAreScattered(const Simulation& sim)
 
 /// After some play, the order of the slots has nothing to do with the particles' places, and every neighbour is a
 /// cache miss. So the map around a later particle is fetched ahead, and through it the neighbours of a nearer one.
-[[gnu::always_inline]] inline void ParticleStep::Prefetch(const Simulation& sim, int i)
+[[gnu::always_inline]] inline void ParticleStep::Prefetch(Simulation& sim, int i)
 {
-    constexpr int MapAhead = 8, NeighboursAhead = 3;
-    if (i + MapAhead >= NPART)
+    constexpr int MapAhead = 16, NeighboursAhead = 6;
+    constexpr int SeldomConducts = 50;
+    if (i >= NPART - MapAhead)
         return;
+    // A wrong guess does no harm, as long as the rows around it are in the map.
+    const auto entryOf = [&](const Particle& part) {
+        constexpr unsigned Margin = 3 * XRES;
+        const auto [x, y] = part.Rounded();
+        return Flat(sim.pmap) + Margin + std::min(unsigned(y * XRES + x) - Margin, NPART - 2 * Margin);
+    };
     const Particle* const part = &sim.parts[i];
-    if (const auto [x, y] = part[MapAhead].Rounded(); InInnerField(x, y)) {
-#pragma GCC unroll 3
-        for (int dy = -1; dy <= 1; dy++)
-            __builtin_prefetch(&sim.pmap[y][x] + dy * XRES);
-    }
-    if (const auto [x, y] = part[NeighboursAhead].Rounded(); InInnerField(x, y)) {
-#pragma GCC unroll 9
-        for (int n = 0; n < 9; n++)
-            if (n != 4)
-                __builtin_prefetch(&sim.parts[(&sim.pmap[y][x])[(n / 3 - 1) * XRES + n % 3 - 1].Index()].temp);
+
+    const MapCell* const later = entryOf(part[MapAhead]);
+#pragma GCC unroll 5
+    for (int dy = -2; dy <= 2; dy++)
+        __builtin_prefetch(later + dy * XRES);
+
+    const MapCell* const nearer = entryOf(part[NeighboursAhead]);
+    const auto neighbour = [&](int dx, int dy) { return &sim.PartOf(nearer[dy * XRES + dx]); };
+    const Element& element = sim.elements[ElementPart(part[NeighboursAhead].type)];
+    __builtin_prefetch(&neighbour(0, 1)->type);
+    if (element.Has(TYPE_LIQUID))
+        __builtin_prefetch(&neighbour(0, -2)->temp);
+    if (element.HeatConduct > SeldomConducts) {
+#pragma GCC unroll 8
+        for (const auto [dx, dy] : scanOffsets<1>)
+            __builtin_prefetch(&neighbour(dx, dy)->temp);
     }
 }
 
@@ -68,11 +81,10 @@ void ParticleStep::Run()
     if (InCell(sim.wallMap) && !SurviveWall()) [[unlikely]]
         return sim.KillPart(i);
 
-    StirAir();
-    Accelerate();
+    Accelerate(StirAir());
     if (!sim.legacyEnable && !ExchangeHeat())
         return;
-    if (type == QX_LIFE)
+    if (type == QX_LIFE) [[unlikely]]
         part.temp = ClampTemperature(part.temp - 50);
     if ((type == QX_SPRK || own->Has(PROP_CONDUCTS)) && !MeetWallElectricity())
         return;
@@ -93,22 +105,27 @@ bool ParticleStep::SurviveWall()
     return true;
 }
 
-void ParticleStep::StirAir()
+/// Returns the wind that results.
+Vector2D ParticleStep::StirAir()
+{
+    float &windX = InCell(sim.air.velocityX), &windY = InCell(sim.air.velocityY);
+    const Vector2D wind{windX * own->AirLoss + own->AirDrag * part.vx, windY * own->AirLoss + own->AirDrag * part.vy};
+    windX = wind.x;
+    windY = wind.y;
+    if (own->HotAir != 0)
+        WarmAir();
+    return wind;
+}
+
+void ParticleStep::WarmAir()
 {
     constexpr float MostGasPressure = 3.5f;
-
-    float &windX = InCell(sim.air.velocityX), &windY = InCell(sim.air.velocityY);
-    windX = windX * own->AirLoss + own->AirDrag * part.vx;
-    windY = windY * own->AirLoss + own->AirDrag * part.vy;
-
-    if (own->HotAir == 0)
-        return;
     float* const corner = &InCell(sim.air.pressure);
-    const auto warm = [&](float& pressure) {
-        if (type != QX_GAS && type != QX_NBLE)
-            pressure += own->HotAir;
+    const auto warm = [hotAir = own->HotAir, levelsOff = type == QX_GAS || type == QX_NBLE](float& pressure) {
+        if (!levelsOff) [[likely]]
+            pressure += hotAir;
         else if (pressure < MostGasPressure)
-            pressure += own->HotAir * (MostGasPressure - pressure);
+            pressure += hotAir * (MostGasPressure - pressure);
     };
     warm(corner[0]), warm(corner[XCELLS]), warm(corner[1]), warm(corner[XCELLS + 1]);
 }
@@ -128,29 +145,30 @@ Vector2D ParticleStep::RadialFallAt(int atX, int atY) const
     return {dx / inwards * own->Gravity, dy / inwards * own->Gravity};
 }
 
-void ParticleStep::Accelerate()
+Vector2D ParticleStep::OwnGravity() const
 {
-    if (own->Gravity != 0 || !own->Has(TYPE_SOLID)) {
-        gravity = FallAt(x, y);
-        const Vector2D newtonian{InCell(sim.gravity.fieldX), InCell(sim.gravity.fieldY)};
-        if (type == QX_ANAR)
-            gravity = VectorSubtract(gravity, newtonian);
-        else if (!own->Has(TYPE_SOLID) && !IsFigure(type))
-            gravity = VectorAdd(gravity, newtonian);
-    }
+    if (own->Gravity == 0 && own->Has(TYPE_SOLID))
+        return {};
+    const Vector2D fall = FallAt(x, y), newtonian{InCell(sim.gravity.fieldX), InCell(sim.gravity.fieldY)};
+    if (type == QX_ANAR) [[unlikely]]
+        return VectorSubtract(fall, newtonian);
+    return own->Has(TYPE_SOLID) || MovesAsFigure() ? fall : VectorAdd(fall, newtonian);
+}
 
-    if (type != QX_SPNG || !(part.flags & FLAG_MOVABLE)) {
-        part.vx *= own->Loss;
-        part.vy *= own->Loss;
-    }
-    part.vx = own->Advection * InCell(sim.air.velocityX) + part.vx + gravity.x;
-    part.vy = own->Advection * InCell(sim.air.velocityY) + part.vy + gravity.y;
+void ParticleStep::Accelerate(Vector2D wind)
+{
+    const Vector2D pull = gravity = OwnGravity();
+    const float kept = type == QX_SPNG && part.flags & FLAG_MOVABLE ? 1 : own->Loss;
+    Vector2D velocity{own->Advection * wind.x + part.vx * kept + pull.x,
+                      own->Advection * wind.y + part.vy * kept + pull.y};
 
-    if (own->Diffusion != 0) {
+    if (own->Diffusion != 0) [[unlikely]] {
         const auto jitter = [&] { return float(sim.rng.Next()) * 0x1p-30f - 1; }; // -1 to 1
-        part.vx += own->Diffusion * jitter();
-        part.vy += own->Diffusion * jitter();
+        velocity.x += own->Diffusion * jitter();
+        velocity.y += own->Diffusion * jitter();
     }
+    part.vx = velocity.x;
+    part.vy = velocity.y;
 }
 
 /// A spark powers the wall that its pixel touches, and a powered wall sparks a conductor.

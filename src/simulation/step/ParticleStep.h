@@ -42,14 +42,21 @@ private:
     {
         return Flat(grid)[cell];
     }
+    bool MovesAsFigure() const
+    {
+        static constexpr ElementSet Figures = {QX_STKM, QX_STKM2, QX_FIGH};
+        return Figures(type);
+    }
     bool Alive() const { return part.type != QX_NONE; }
 
     // ParticleStep.cpp. Those that return a bool say whether the step goes on.
-    static void Prefetch(const Simulation& sim, int i);
+    static void Prefetch(Simulation& sim, int i);
     void Run();
     [[gnu::noinline]] bool SurviveWall();
-    void StirAir();
-    void Accelerate();
+    Vector2D StirAir();
+    void WarmAir();
+    Vector2D OwnGravity() const;
+    void Accelerate(Vector2D wind);
     Vector2D FallAt(int atX, int atY) const;
     [[gnu::noinline]] Vector2D RadialFallAt(int atX, int atY) const;
     bool MeetWallElectricity();
@@ -63,7 +70,7 @@ private:
     bool MayConduct();
     void Convect();
     float ConductHeat();
-    [[gnu::noinline]] float ConductHeatAmongAlike();
+    float ConductHeatAmongAlike();
     [[gnu::noinline]] float ConductHeatAmongOthers();
     bool SharesHeatWith(MapCell neighbour) const;
     float Equalise(const std::array<float*, 8>& others, int count);
@@ -75,7 +82,7 @@ private:
     int ColdTarget(float kelvin);
     int CooledLavaTarget(float kelvin);
     [[gnu::noinline]] bool ChangeState(int target);
-    void SettleTemperature();
+    void SettleLava();
     bool ChangeStateByPressure();
     int CrushedTarget(float pressure) const;
     [[gnu::noinline]] bool Become(int target);
@@ -91,16 +98,15 @@ private:
     bool SlideDiagonally(int side);
     void SettleAtClearPosition();
     void Collide();
-    bool IsQuietlyBlocked() const;
-    Moved MoveTo(float toX, float toY) { return MoveTo(x, y, toX, toY); }
-    Moved MoveTo(int fromX, int fromY, float toX, float toY);
+    Moved MoveTo(float toX, float toY) { return MoveTo(x, y, Position::At(toX, toY)); }
+    Moved MoveTo(int fromX, int fromY, Position to);
     [[gnu::noinline]] Moved ChangePixel(Move move, int fromX, int fromY, Position to);
 
     // Flow.cpp
     bool Flow(int side, bool stagnant);
     void SpreadLevel(int side, int reach);
-    int SkipOwnBody(int fromX, int side, int stopX) const;
-    [[gnu::noinline]] Moved SearchLevel(int fromX, int side, int stopX);
+    int OwnBodyLength(int side, int reach) const;
+    [[gnu::noinline]] Moved SearchLevel(int side, int nearest, int farthest);
     [[gnu::noinline]] void SinkAfterSpreading(int reach);
     [[gnu::noinline]] void SpreadAcrossGravity(int side, int reach);
     void SinkAlongGravity(Position from, int reach);
@@ -135,9 +141,10 @@ private:
     const Element* own;     ///< that of `type`
     int x, y;               ///< the pixel at the start of the step
     const std::size_t cell; ///< likewise, counted row after row
-    Vector2D gravity{};
+    Vector2D gravity;
     Surroundings around;
 
+    bool bumps;      ///< something happens when it is blocked, as only to energy particles
     Position target; ///< where the velocity leads, or the first obstacle on the way
     Position clear;  ///< the last point before that
 };

@@ -45,7 +45,7 @@ bool ParticleStep::Become(int target)
 bool ParticleStep::ChangeStateByTemperature(float kelvin)
 {
     // The `ctype` of ice and snow is what they melt into.
-    if (IsFrozen(type) && (!IsElementId(part.ctype) || !part.ctype || IsFrozen(part.ctype)))
+    if (IsFrozen(type) && (!IsElementId(part.ctype) || !part.ctype || IsFrozen(part.ctype))) [[unlikely]]
         part.ctype = QX_WATR;
 
     // Pressure raises the boiling point, and the point of condensing with it.
@@ -53,7 +53,8 @@ bool ParticleStep::ChangeStateByTemperature(float kelvin)
     if (std::max(kelvin, underPressure) > own->HighTemperature || std::min(kelvin, underPressure) < own->LowTemperature)
         if (const int target = ThermalTarget(kelvin, underPressure); IsElementId(target) && !ChangeState(target))
             return false;
-    SettleTemperature();
+    if (type == QX_LAVA) [[unlikely]]
+        SettleLava();
     return true;
 }
 
@@ -161,11 +162,8 @@ bool ParticleStep::ChangeState(int target)
 }
 
 /// Lava's `life` is its glow. Molten thermite and plutonium keep themselves hot for `tmp` more exchanges.
-void ParticleStep::SettleTemperature()
+void ParticleStep::SettleLava()
 {
-    part.temp = ClampTemperature(part.temp);
-    if (type != QX_LAVA)
-        return;
     part.life = ToInt(ClampFloat((part.temp - 700) * (1.0f / 7), 0, 400));
     if ((part.ctype == QX_THRM || part.ctype == QX_PLUT) && part.tmp > 0) {
         part.temp = part.ctype == QX_THRM ? 3500 : MAX_TEMP;
@@ -179,7 +177,7 @@ bool ParticleStep::ChangeStateByPressure()
     constexpr float DetonationPressure = 2.5f;
 
     float& pressure = InCell(sim.air.pressure);
-    if (own->Explosive & SetOffByPressure && pressure > DetonationPressure) {
+    if (own->Explosive & SetOffByPressure && pressure > DetonationPressure) [[unlikely]] {
         part.life = sim.rng.Between(180, 259);
         part.temp = ClampTemperature(float(own->Flammable / 2) + sim.elements[QX_FIRE].Temperature);
         pressure += 0.25f;
@@ -188,7 +186,7 @@ bool ParticleStep::ChangeStateByPressure()
     }
 
     const int target = CrushedTarget(pressure);
-    if (!IsElementId(target))
+    if (!IsElementId(target)) [[likely]]
         return true;
     part.life = 0;
     if (!Become(target))

@@ -40,12 +40,12 @@ void SwitchOff(Particle& part)
     part.life = PowerFading;
 }
 
-void ControlSpark(int sender, const Neighbour& other)
+void ControlSpark(Self spark, int sender, const Neighbour& other)
 {
-    if (other->ctype == QX_SWCH && sender == QX_NSCN) {
+    if (other->ctype == QX_SWCH && sender == QX_NSCN && !Insulated(spark, other)) {
         other.Become(QX_SWCH);
         SwitchOff(*other);
-    } else if (IsSemiconductor(other->ctype) && sender == QX_METL) {
+    } else if (IsSemiconductor(other->ctype) && sender == QX_METL && !Insulated(spark, other)) {
         other->temp = HeatedByMetal;
     }
 }
@@ -78,10 +78,7 @@ void ControlPower(int sender, Particle& part)
 bool Control(Simulation& sim, Self spark, int sender, const Neighbour& neighbour)
 {
     switch (neighbour.type) {
-    case QX_SPRK:
-        if ((sender == QX_NSCN || sender == QX_METL) && !Insulated(spark, neighbour))
-            ControlSpark(sender, neighbour);
-        return false;
+    case QX_SPRK: ControlSpark(spark, sender, neighbour); return false;
     case QX_NTCT:
     case QX_PTCT:
     case QX_INWR:
@@ -184,8 +181,8 @@ void DischargeElectrode(Self spark)
 void PassSparkOn(Simulation& sim, Self spark, int conductor)
 {
     if (spark->life <= FreshSparkLife) {
-        for (const Neighbour neighbour : spark.Neighbours<2>())
-            if (Control(sim, spark, conductor, neighbour) && neighbour->life == 0 &&
+        for (const Neighbour neighbour : spark.NeighboursWhere<2>([](int type) { return type != QX_NONE; }))
+            if (neighbour && Control(sim, spark, conductor, neighbour) && neighbour->life == 0 &&
                 Reaches(spark, conductor, neighbour))
                 Deliver(sim, spark, neighbour);
     } else if (conductor == QX_ETRD && spark->life == ArcDischargeLife) {
