@@ -112,6 +112,26 @@ TEST_F(LuaHost, HooksMayFailAndChangeTheirListWhileItRuns)
     EXPECT_EQ(lua_gettop(host.State()), 0);
 }
 
+TEST_F(LuaHost, AFinaliserThatFailsBetweenScriptsIsLogged)
+{
+    // With this pause, whatever the host allocates starts the collector.
+    Run("collectgarbage('setpause', 0) collectgarbage('setstepmul', 0)");
+    const auto dropLitter = [&] {
+        Run("collectgarbage()\n"
+            "litter = newproxy(true) getmetatable(litter).__gc = function() error('litter', 0) end");
+        lua_pushnil(host.State());
+        lua_setglobal(host.State(), "litter");
+    };
+    dropLitter();
+    game.Frame();
+    dropLitter();
+    game.KeyDown('a');
+    EXPECT_EQ(Logged(), (Lines{"litter", "litter"}));
+
+    // One that waits for the host's own end finds the game half gone.
+    Run("last = newproxy(true) getmetatable(last).__gc = function() kso.set_console(1) end");
+}
+
 /// Scripts call `linger` to have used four seconds at once.
 class Watchdog : public ScriptTest {
 protected:
@@ -135,7 +155,38 @@ TEST_F(Watchdog, AnEndlessLineRunsOnUntilItIsStopped)
     EXPECT_EQ(Eval("coroutine.resume(coroutine.create(spin))"), "false, Error: Script not responding");
 
     game.Answer([&] { game.manager.Quit(); });
-    EXPECT_EQ(host.Command("spin()"), LUA_ERRRUN);
+    EXPECT_EQ(host.Command("while true do pcall(spin) end"), LUA_ERRRUN);
+}
+
+TEST_F(Watchdog, NoScriptRunsWhileItAsks)
+{
+    Run("window = Window() window:onBlur(print) window:onFocus(print) ui.showWindow(window)\n"
+        "window:onTryOkay(function() linger() while true do end end)");
+    game.Answer("Stop");
+    game.KeyDown(ui::key::Return);
+    EXPECT_EQ(Logged(), Lines{"Error: Script not responding"});
+}
+
+TEST_F(Watchdog, AStoppedElementFunctionIsNotAskedAboutAgain)
+{
+    Run("function spin() linger() while true do end end\n"
+        "sim.createBox(50, 50, 59, 59, elem.DEFAULT_QX_DMND)\n"
+        "elem.element(elem.DEFAULT_QX_DMND, {Update = function() spin() end, Graphics = spin})");
+    game.Answer("Stop");
+    game.Answer("Stop");
+    game.Frame(2);
+    EXPECT_EQ(Logged(), (Lines{"console:3: Error: Script not responding", "Error: Script not responding"}));
+}
+
+TEST_F(Watchdog, AParticleProgramThatHoldsUpTheFrameCanBeStopped)
+{
+    Run("sim.createBox(50, 50, 149, 149, elem.DEFAULT_QX_DMND)\n"
+        "elem.property(elem.DEFAULT_QX_DMND, 'Update', vm.loadProgram('function f(particle i) i.tmp = 1 ' ..\n"
+        "    ('neighbour n of i do '):rep(7) .. ('end '):rep(8))) linger()");
+    game.Answer("Stop");
+    game.Frame(2);
+    EXPECT_EQ(Logged(), Lines{"Error: Script not responding"});
+    EXPECT_EQ(Eval("sim.partProperty(0, 'tmp'), sim.partProperty(9999, 'tmp')"), "1, 0");
 }
 
 TEST_F(Watchdog, AStoppedHookIsDroppedUnlessItHungInsideAnotherFunction)

@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "gui/game/CommandInterface.h"
+#include "script/FieldEdits.h"
 #include "script/commands/Words.h"
 #include "simulation/Simulation.h"
 #include "simulation/Soap.h"
@@ -22,13 +23,6 @@ ui::Point RequireInField(ui::Point position)
     if (!InField(position.x, position.y))
         throw GeneralException("Invalid position");
     return position;
-}
-
-void ResetTemperatures(Simulation& sim)
-{
-    for (Particle& part : sim.parts)
-        if (part.type != QX_NONE)
-            part.temp = sim.ElementOf(part.type).Temperature;
 }
 
 /// Makes soap round a circle, wherever there is room, and gives the slots in order.
@@ -238,7 +232,7 @@ CommandValue CommandInterpreter::RunReset()
     } else if (what == "sparks") {
         ResetSparks(sim, RestAfterSpark);
     } else if (what == "temp") {
-        ResetTemperatures(sim);
+        ResetTemperatures(sim, Reset::All);
     } else {
         throw GeneralException("Unknown reset command");
     }

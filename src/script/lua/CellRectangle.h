@@ -1,18 +1,12 @@
 #pragma once
 
+#include "script/lua/Values.h"
 #include "simulation/Grids.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 namespace lua {
-
-/// The absolute value, which for the lowest int does not fit an int.
-inline std::int64_t Magnitude(int value)
-{
-    return std::abs(std::int64_t(value));
-}
 
 /// The part of a rectangle of cells that lies in the grid.
 class CellRectangle {
@@ -21,10 +15,10 @@ public:
         : left(Clip(x, XCELLS)), right(Clip(x + width, XCELLS)), top(Clip(y, YCELLS)), bottom(Clip(y + height, YCELLS))
     {}
 
-    /// Takes the magnitudes of all four, and moves a corner beyond the grid onto its last column or row.
+    /// Takes the absolute values of all four, and moves a corner beyond the grid onto its last column or row.
     static CellRectangle Folded(int x, int y, int width, int height)
     {
-        return {Clip(Magnitude(x), XCELLS - 1), Clip(Magnitude(y), YCELLS - 1), Magnitude(width), Magnitude(height)};
+        return {Clip(Absolute(x), XCELLS - 1), Clip(Absolute(y), YCELLS - 1), Absolute(width), Absolute(height)};
     }
 
     template <class Value>

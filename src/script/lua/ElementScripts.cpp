@@ -2,10 +2,13 @@
 
 #include "render/Renderer.h"
 #include "script/lua/LuaScriptInterface.h"
+#include "script/lua/Watchdog.h"
 #include "simulation/ParticleRef.h"
 #include "simulation/Simulation.h"
 
 namespace lua {
+
+using Outcome = LuaScriptInterface::Outcome;
 
 ElementScripts::ElementScripts(LuaScriptInterface& host) : host(host)
 {
@@ -65,10 +68,22 @@ bool ElementScripts::SetMachine(int type, const void* handle)
 /// The element keeps this function when the host has gone, and it then does nothing.
 Step ElementScripts::VirtualMachineElementUpdate(Simulation& sim, Self self)
 {
-    const auto* scripts = static_cast<ElementScripts*>(sim.scriptHook);
-    if (scripts && IsElementId(self->type) && scripts->elementMachines[self->type])
-        scripts->elementMachines[self->type]->Run(self.index, self.x, self.y);
+    if (auto* scripts = static_cast<ElementScripts*>(sim.scriptHook))
+        scripts->RunMachine(self);
     return Step::Continue;
+}
+
+/// One run is short, but the runs of a frame need not be, so the watchdog has its turn between them.
+void ElementScripts::RunMachine(Self self)
+{
+    const int type = self->type;
+    if (!IsElementId(type) || !elementMachines[type])
+        return;
+    elementMachines[type]->Run(self.index, self.x, self.y);
+    if (UserStopsScript()) {
+        elementMachines[type] = nullptr;
+        host.Log(WatchdogError);
+    }
 }
 
 Step ElementScripts::LuaElementUpdate(Simulation& sim, Self self)
@@ -79,7 +94,11 @@ Step ElementScripts::LuaElementUpdate(Simulation& sim, Self self)
 
     lua_State* state = host.State();
     elementUpdateRefs[type].Push(state);
-    if (!host.CallProtected(PushAll(state, self.index, self.x, self.y, self.emptyNeighbours, self.otherNeighbours), 1))
+    const int arguments = PushAll(state, self.index, self.x, self.y, self.emptyNeighbours, self.otherNeighbours);
+    const Outcome outcome = host.CallProtected(arguments, 1);
+    if (outcome == Outcome::Stopped)
+        ClearUpdate(type, state);
+    if (outcome != Outcome::Returned)
         return Step::Continue;
     const bool changed = lua_isboolean(state, -1) && lua_toboolean(state, -1);
     lua_pop(state, 1);
@@ -92,7 +111,10 @@ void ElementScripts::LuaElementGraphics(int type, int index, ParticleLook& look)
     constexpr int Results = 10;
     lua_State* state = host.State();
     elementGraphicsRefs[type].Push(state);
-    if (!host.CallProtected(PushAll(state, index, look.colR, look.colG, look.colB), Results))
+    const Outcome outcome = host.CallProtected(PushAll(state, index, look.colR, look.colG, look.colB), Results);
+    if (outcome == Outcome::Stopped)
+        ClearGraphics(type, state);
+    if (outcome != Outcome::Returned)
         return;
 
     int result = -Results;

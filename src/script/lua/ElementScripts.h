@@ -12,7 +12,8 @@ class LuaScriptInterface;
 namespace lua {
 
 /// The script functions that update and draw elements, plugged into the game's simulation and renderer for as long as
-/// this exists. A function that fails is logged, changes nothing, and is called again for the next particle.
+/// this exists. A function that fails is logged, changes nothing, and is called again for the next particle. One
+/// that the user has had to stop is removed, and so is such a machine: the question would return for every particle.
 class ElementScripts final : ScriptUpdateHook, ScriptGraphicsHook {
 public:
     using ScriptUpdateHook::Mode;
@@ -35,6 +36,7 @@ public:
 
 private:
     static Step VirtualMachineElementUpdate(Simulation& sim, Self self);
+    void RunMachine(Self self);
     Step LuaElementUpdate(Simulation& sim, Self self) override;
     void LuaElementGraphics(int type, int index, ParticleLook& look) override;
 

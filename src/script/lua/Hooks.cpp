@@ -67,10 +67,8 @@ int PushCopy(lua_State* state, int table, int length)
 void ReportFailure(LuaScriptInterface& host, int table, int function)
 {
     const std::string error = PopErrorText(host.State());
-    if (error == WatchdogError) {
-        RestartWatchdog();
+    if (error == WatchdogError)
         RemoveEntry(host.State(), table, function);
-    }
     host.Log(error);
 }
 
@@ -94,25 +92,25 @@ void RemoveHook(lua_State* state, HookList list, int index)
 
 bool RunHooks(LuaScriptInterface& host, HookList list, const std::function<int(lua_State*)>& pushArguments)
 {
-    lua_State* state = host.State();
-    const int table = PushHookList(state, list);
-    const int length = Length(state, table);
-    const int due = PushCopy(state, table, length);
-    const int function = due + 1;
-
     bool goOn = true;
-    for (int key = 1; key <= length && goOn; key++) {
-        lua_settop(state, due);
-        lua_rawgeti(state, due, key);
-        if (!FindEntry(state, table, function))
-            continue;
-        lua_pushvalue(state, function);
-        if (lua_pcall(state, pushArguments(state), 1, 0) != 0)
-            ReportFailure(host, table, function);
-        else if (list != HookList::Step && !lua_isnil(state, -1))
-            goOn = lua_toboolean(state, -1);
-    }
-    lua_settop(state, table - 1);
+    host.Protect([&](lua_State* state) {
+        const int table = PushHookList(state, list);
+        const int length = Length(state, table);
+        const int due = PushCopy(state, table, length);
+        const int function = due + 1;
+
+        for (int key = 1; key <= length && goOn; key++) {
+            lua_settop(state, due);
+            lua_rawgeti(state, due, key);
+            if (!FindEntry(state, table, function))
+                continue;
+            lua_pushvalue(state, function);
+            if (lua_pcall(state, pushArguments(state), 1, 0) != 0)
+                ReportFailure(host, table, function);
+            else if (list != HookList::Step && !lua_isnil(state, -1))
+                goOn = lua_toboolean(state, -1);
+        }
+    });
     return goOn;
 }
 

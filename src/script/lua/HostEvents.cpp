@@ -23,21 +23,20 @@ int LeftHandModifiers(const ui::KeyEvent& event)
 
 void LuaScriptInterface::OnTick()
 {
-    simulationTable.Push(State());
-    if (lua_istable(State(), -1))
-        lua::SetField(State(), "NUM_PARTS", sim.particleCount);
-    lua_pop(State(), 1);
-
+    Protect([this](lua_State* state) {
+        simulationTable.Push(state);
+        if (lua_istable(state, -1))
+            lua::SetField(state, "NUM_PARTS", sim.particleCount);
+    });
     lua::RestartWatchdog();
     if (heldButton)
         RunMouseHooks(mouse, heldButton, MouseAction::Hold);
-    PublishFrameState();
+    Protect([this](lua_State* state) { PublishFrameState(state); });
     lua::RunHooks(*this, lua::HookList::Step, [](lua_State*) { return 0; });
 }
 
-void LuaScriptInterface::PublishFrameState()
+void LuaScriptInterface::PublishFrameState(lua_State* state)
 {
-    lua_State* state = State();
     legacyTable.Push(state);
     if (lua_istable(state, -1)) {
         lua::SetField(state, "mousex", mouse.x);
@@ -48,7 +47,6 @@ void LuaScriptInterface::PublishFrameState()
         lua::SetField(state, "brushx", brushRadius.x);
         lua::SetField(state, "brushy", brushRadius.y);
     }
-    lua_pop(state, 1);
 }
 
 void LuaScriptInterface::OnBrushChanged(int, ui::Point radius)

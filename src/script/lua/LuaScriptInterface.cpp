@@ -24,6 +24,12 @@ bool Compile(lua_State* state, const std::string& source, const char* chunkName)
     return luaL_loadbuffer(state, source.data(), source.size(), chunkName) == 0;
 }
 
+int RunWork(lua::Call& call)
+{
+    (*static_cast<std::function<void(lua_State*)>*>(lua_touserdata(call.state, 1)))(call.state);
+    return 0;
+}
+
 } // namespace
 
 LuaScriptInterface::LuaScriptInterface(GameController& controller, GameModel& model)
@@ -165,10 +171,17 @@ void LuaScriptInterface::Print(const std::string& text)
     lastError += text;
 }
 
-bool LuaScriptInterface::CallProtected(int arguments, int results)
+LuaScriptInterface::Outcome LuaScriptInterface::CallProtected(int arguments, int results)
 {
     if (lua_pcall(State(), arguments, results, 0) == 0) [[likely]]
-        return true;
-    Log(lua::PopErrorText(State()));
-    return false;
+        return Outcome::Returned;
+    const std::string error = lua::PopErrorText(State());
+    Log(error);
+    return error.ends_with(lua::WatchdogError) ? Outcome::Stopped : Outcome::Failed;
+}
+
+void LuaScriptInterface::Protect(std::function<void(lua_State*)> work)
+{
+    if (lua_cpcall(State(), lua::Bind<RunWork>, &work) != 0)
+        Log(lua::PopErrorText(State()));
 }

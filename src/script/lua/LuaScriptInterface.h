@@ -7,6 +7,7 @@
 #include "script/lua/ui/ScriptObject.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class Graphics;
@@ -39,9 +40,16 @@ public:
     /// Adds to the result of the console line that is running; at any other time, to the log.
     void Print(const std::string& text);
 
+    /// `Stopped` is a failure by the watchdog's error.
+    enum class Outcome { Returned, Failed, Stopped };
+
     /// Calls the function that lies below its arguments on the stack of State(). A failure is logged, and leaves no
     /// results.
-    bool CallProtected(int arguments, int results);
+    Outcome CallProtected(int arguments, int results);
+
+    /// Runs `work` on a stack of its own, and logs a script error that ends it. The host needs this even to make a
+    /// string or a table: that may start the collector, and with it a script's failing finaliser.
+    void Protect(std::function<void(lua_State*)> work);
 
     // HostEvents.cpp
 
@@ -80,7 +88,7 @@ private:
     // HostEvents.cpp
     bool RunKeyHooks(int key, int modifiers, KeyAction action);
     bool RunMouseHooks(ui::Point at, int button, MouseAction action, int step = 0);
-    void PublishFrameState();
+    void PublishFrameState(lua_State* state);
 
     Simulation& sim;
     Renderer& ren;

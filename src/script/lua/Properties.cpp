@@ -1,5 +1,7 @@
 #include "script/lua/Properties.h"
 
+#include "script/lua/Checks.h"
+
 #include <algorithm>
 
 namespace lua {
@@ -58,8 +60,8 @@ void PushProperty(lua_State* state, Element& element, const PropertyDescriptor& 
 
 void StoreProperty(Call& call, int index, Particle& part, const PropertyDescriptor& property)
 {
-    if (property.offset == offsetof(Particle, type) && !IsElementId(call.Raw(index)))
-        call.Fail("Invalid element ID (%d)", call.Raw(index));
+    if (property.offset == offsetof(Particle, type))
+        CheckedElementId(call, call.Raw(index));
     StoreField(call, index, part, property);
 }
 

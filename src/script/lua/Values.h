@@ -21,6 +21,12 @@ constexpr int ToInteger(double number)
     return number > 0 ? INT32_MAX : number < 0 ? INT32_MIN : 0;
 }
 
+/// The lowest int, which has no opposite, gives the highest.
+constexpr int Absolute(int value)
+{
+    return value == INT32_MIN ? INT32_MAX : value < 0 ? -value : value;
+}
+
 /// Keeps one script value alive in the registry until it is replaced or the state closes. Any thread of that state
 /// may be passed.
 class Reference {
@@ -62,7 +68,7 @@ int PushAll([[maybe_unused]] lua_State* state, const Values&... values)
     return sizeof...(values);
 }
 
-/// Sets a field of the table on top of the stack. No metamethod runs, so this is safe outside a protected call.
+/// Sets a field of the table on top of the stack. No metamethod runs.
 template <class Value>
 void SetField(lua_State* state, std::string_view name, const Value& value)
 {

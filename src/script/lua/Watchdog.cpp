@@ -14,6 +14,8 @@ namespace {
 constexpr int InstructionsPerCheck = 200;
 constexpr std::clock_t Patience = 3 * CLOCKS_PER_SEC;
 
+bool asking = false;
+
 /// True once in every tick of the kernel, a few milliseconds. Unlike the processor clock, it takes no system call.
 bool TimeHasPassed()
 {
@@ -23,26 +25,25 @@ bool TimeHasPassed()
     return std::exchange(lastSeen, now.tv_nsec) != now.tv_nsec;
 }
 
+void RaiseStop(lua_State* state, lua_Debug*)
+{
+    Call(state).Fail("%s", WatchdogError);
+}
+
 int CheckPatience(Call& call)
 {
-    ui::WindowManager& windows = ui::WindowManager::Instance();
-    if (std::clock() - windows.tickClock <= Patience)
+    if (!UserStopsScript())
         return 0;
-    const bool stop = ConfirmPrompt::Blocking(
-        "Script not responding",
-        "The Lua script may have stopped responding. There might be an infinite loop. Press \"Stop\" to stop it",
-        "Stop");
-    // A script that ran on would keep the program from quitting.
-    if (stop || !windows.IsRunning())
-        call.Fail("%s", WatchdogError);
-    RestartWatchdog();
-    return 0;
+    // A script that caught the error and ran on would keep the program from quitting, so every instruction fails.
+    if (!ui::WindowManager::Instance().IsRunning())
+        for (lua_State* thread : {call.state, call.host.State()})
+            lua_sethook(thread, RaiseStop, LUA_MASKCOUNT, 1);
+    call.Fail("%s", WatchdogError);
 }
 
 void OnInstructionCount(lua_State* state, lua_Debug*)
 {
-    if (TimeHasPassed())
-        Invoke(state, CheckPatience);
+    Invoke(state, CheckPatience);
 }
 
 } // namespace
@@ -56,6 +57,29 @@ void InstallWatchdog(lua_State* state)
 void RestartWatchdog()
 {
     ui::WindowManager::Instance().tickClock = std::clock();
+}
+
+bool UserStopsScript()
+{
+    ui::WindowManager& windows = ui::WindowManager::Instance();
+    if (!TimeHasPassed() || std::clock() - windows.tickClock <= Patience) [[likely]]
+        return false;
+
+    asking = true;
+    const bool stop = ConfirmPrompt::Blocking(
+        "Script not responding",
+        "The Lua script may have stopped responding. There might be an infinite loop. Press \"Stop\" to stop it",
+        "Stop");
+    asking = false;
+    if (!windows.IsRunning())
+        return true;
+    RestartWatchdog();
+    return stop;
+}
+
+bool WatchdogIsAsking()
+{
+    return asking;
 }
 
 } // namespace lua

@@ -17,9 +17,10 @@ namespace zel::compiler {
 ///     condition   = expression ( "<" | "<=" | ">" | ">=" | "==" | "!=" ) expression
 ///     expression  = term { ( "+" | "-" ) term }
 ///     term        = unary { ( "*" | "/" ) unary }
-///     unary       = [ "-" ] ( number | "(" expression ")" | "[" element "]" | built-in | name [ "." name | arguments ]
-///     ) built-in    = ( "kill" | "create" | "transform" ) arguments arguments   = "(" expression { "," expression }
-///     ")"
+///     unary       = [ "-" ] ( number | "(" expression ")" | "[" element "]" | built-in | reference )
+///     reference   = name [ "." name | arguments ]
+///     built-in    = ( "kill" | "create" | "transform" ) arguments
+///     arguments   = "(" expression { "," expression } ")"
 ///
 /// Every value is a 32-bit integer, whatever type it is declared with.
 class Parser {

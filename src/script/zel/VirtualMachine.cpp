@@ -1,5 +1,6 @@
 #include "script/zel/VirtualMachine.h"
 
+#include "script/FieldEdits.h"
 #include "script/zel/Loader.h"
 #include "simulation/Simulation.h"
 
@@ -169,7 +170,7 @@ void VirtualMachine::WriteVariable(int offset, int value)
 void VirtualMachine::CreateParticle()
 {
     const int type = Pop(), y = Pop(), x = Pop(), placement = Pop();
-    Push(placement >= PlaceForced && placement < NPART ? sim.CreatePart(placement, x, y, type) : -1);
+    Push(CreateScriptedPart(sim, placement, x, y, type));
 }
 
 void VirtualMachine::PushParticleAt()

@@ -11,6 +11,8 @@ end
 
 local foreign = set "_G bit coroutine debug io math os package socket string table game test"
 local blocking = set "kso.input kso.throw_error kso.getscript"
+-- These read one argument at most, and are slow.
+local unary = set "kso.screenshot sim.clearSim"
 
 local values = {
     0, 1, -1, 2, 0.5, 15, 100, 255, 256, 611, 235007, 235008, 2 ^ 31 - 1, -2 ^ 31, 2 ^ 32 + 1, 1e300, -1 / 0, 0 / 0,
@@ -39,14 +41,20 @@ local function scriptTables()
     return names
 end
 
-local function misuse(f)
+local function misuseWithOneArgument(f)
     pcall(f)
-    local arguments = {}
     for v = 1, #values + 1 do -- the last is nil
+        pcall(f, values[v])
+    end
+end
+
+local function misuse(f)
+    misuseWithOneArgument(f)
+    local arguments = {}
+    for v = 1, #values + 1 do
         for n = 1, MaxArguments do
             arguments[n] = values[v]
         end
-        pcall(f, unpack(arguments, 1, 1))
         pcall(f, unpack(arguments, 1, MaxArguments))
     end
     -- Mostly numbers, or few calls would get past the first check.
@@ -59,6 +67,8 @@ local function misuse(f)
 end
 
 local function misuseTable(name)
+    debug.sethook() -- the watchdog would take this for an endless loop
+    math.randomseed(1)
     local members, called = _G[name], 0
     local object = members.new and members:new(10, 10, 50, 20)
     for _, key in ipairs(sortedKeys(members)) do
@@ -66,7 +76,8 @@ local function misuseTable(name)
         if type(f) == "function" and not blocking[name .. "." .. key] then
             sim.clearSim()
             sim.createBox(96, 96, 104, 104, 1, 0)
-            misuse(f)
+            local try = unary[name .. "." .. key] and misuseWithOneArgument or misuse
+            try(f)
             if object then
                 misuse(function(...) return f(object, ...) end)
             end
@@ -80,12 +91,80 @@ local function misuseTable(name)
     return called
 end
 
-function test.no_function_can_be_made_to_crash()
-    debug.sethook() -- the watchdog would take this for an endless loop
-    math.randomseed(1)
+-- The two large tables have tests of their own, so that they can run side by side.
+function test.the_simulation_table_cannot_be_made_to_crash()
+    misuseTable "sim"
+end
+
+function test.the_legacy_table_cannot_be_made_to_crash()
+    misuseTable "kso"
+end
+
+function test.no_other_table_can_be_made_to_crash()
     local called = 0
     for _, name in ipairs(scriptTables()) do
-        called = called + misuseTable(name)
+        if name ~= "sim" and name ~= "kso" then
+            called = called + misuseTable(name)
+        end
     end
     assert(called > 80, "the script tables were not found")
+end
+
+function test.element_functions_may_pull_the_ground_from_under_the_frame()
+    local sand = elem.DEFAULT_QX_SAND
+    sim.createBox(96, 96, 97, 97, sand, 0)
+    local stamp = sim.saveStamp(90, 90, 20, 20)
+    local deeds = {
+        sim.partKill,
+        sim.clearSim,
+        function() elem.loadDefault() end,
+        function() sim.loadStamp(stamp, 3, 3) end,
+        function(i) sim.partPosition(i, 0 / 0, 1e30) end,
+        function(i) sim.partProperty(i, "type", 200) end,
+        function(i) sim.partCreate(i, 611, 383, elem.DEFAULT_QX_STKM) end,
+        function() elem.element(sand, { Update = false, Graphics = false }) collectgarbage() end,
+        function() kso.el.sand.enabled = 0 end,
+        function() kso.newtonian_gravity(1 - kso.newtonian_gravity()) end,
+        function() ren.renderModes {} ren.displayModes { ren.DISPLAY_WARP, ren.DISPLAY_PERS } end,
+        function() ui.showWindow(Window()) end,
+    }
+    for _, role in ipairs { "Update", "Graphics" } do
+        for number, deed in ipairs(deeds) do
+            local calls = 0
+            game.closeWindows()
+            elem.loadDefault()
+            sim.clearSim()
+            sim.createBox(96, 96, 97, 97, sand, 0)
+            elem.property(sand, role, function(i)
+                calls = calls + 1
+                if calls <= 4 then
+                    deed(i)
+                end
+            end)
+            game.frame(2)
+            assert(calls > 0, role .. " was not called for deed " .. number)
+        end
+        kso.element_func(nil, sand)
+    end
+    expect(game.log(), nil)
+end
+
+function test.windows_and_controls_are_drawn_at_any_place_and_size()
+    local extremes = { 0, -7, 300, 2 ^ 31 - 1, -2 ^ 31 }
+    for _, at in ipairs(extremes) do
+        for _, extent in ipairs(extremes) do
+            local window = Window(at, at, extent, extent)
+            for _, class in ipairs { Button, Checkbox, Label, Textbox } do
+                window:addComponent(class(at, -at, extent, extent, "two\nlines \b"))
+                window:addComponent(class(-at, -at, extent, 16, "text"))
+            end
+            for _, amount in ipairs { -1, 50, extent } do
+                window:addComponent(Slider(-at, -at, extent, extent, amount))
+                window:addComponent(ProgressBar(-at, -at, extent, extent, amount))
+            end
+            ui.showWindow(window)
+            game.frame()
+            ui.closeWindow(window)
+        end
+    end
 end

@@ -133,7 +133,8 @@ void GameController::OpenElementSearch()
 
 void GameController::ShowConsole()
 {
-    if (!consoleController && scripts.makeConsole)
+    // A script's finaliser may ask while its host is being deleted.
+    if (!consoleController && scripts.makeConsole && scriptHost)
         consoleController = scripts.makeConsole(*scriptHost);
     if (consoleController)
         consoleController->Show();

@@ -1,6 +1,8 @@
 // Particles, and the grids of air, gravity, walls and electricity.
 
 #include "gui/game/GameController.h"
+#include "script/lua/CellRectangle.h"
+#include "script/lua/Checks.h"
 #include "script/lua/legacy/Legacy.h"
 #include "simulation/Simulation.h"
 
@@ -111,7 +113,7 @@ CellRectangle MapCellsArgument(const Call& call)
     const ui::Point size{call.Opt(3, XCELLS), call.Opt(4, YCELLS)};
     if (call.count != 5)
         return CellRectangle::Folded(corner.x, corner.y, 1, 1);
-    return {Magnitude(corner.x), Magnitude(corner.y), Magnitude(size.x), Magnitude(size.y)};
+    return {Absolute(corner.x), Absolute(corner.y), Absolute(size.x), Absolute(size.y)};
 }
 
 /// The last argument, however many there are.
@@ -122,11 +124,7 @@ unsigned char MapValueArgument(const Call& call)
 
 int SetWallMap(Call& call)
 {
-    const CellRectangle cells = MapCellsArgument(call);
-    const unsigned char wall = MapValueArgument(call);
-    if (wall >= WallTypeCount)
-        call.Fail("Unrecognised wall id '%d'", call.Raw(call.count));
-    cells.Fill(call.Sim().wallMap, wall);
+    MapCellsArgument(call).Fill(call.Sim().wallMap, CheckedWall(call, MapValueArgument(call)));
     return 0;
 }
 

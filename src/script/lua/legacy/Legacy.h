@@ -1,7 +1,8 @@
 #pragma once
 
 #include "script/lua/Call.h"
-#include "script/lua/CellRectangle.h"
+
+#include <algorithm>
 
 /// `kso`, the older script table, which is kept for the scripts that were written against it.
 namespace lua::legacy {
@@ -18,12 +19,6 @@ void AddScriptDownload(lua_State* state);
 void AddProxies(lua_State* state);
 
 // Arguments.cpp
-
-/// Most of the table ignores the sign of a coordinate or an index.
-inline int Absolute(int value)
-{
-    return int(std::min<std::int64_t>(Magnitude(value), INT32_MAX));
-}
 
 /// The element that a text argument names; "dust" when it is absent.
 int NamedElement(const Call& call, int argument);

@@ -3,6 +3,7 @@
 #include "common/Text.h"
 #include "gui/game/GameModel.h"
 #include "render/Renderer.h"
+#include "script/lua/Checks.h"
 #include "script/lua/Properties.h"
 #include "script/lua/legacy/Legacy.h"
 #include "simulation/Simulation.h"
@@ -164,14 +165,6 @@ std::string NewName(const Call& call)
     return name;
 }
 
-int NewMenuSection(const Call& call)
-{
-    const int section = call.Opt(ValueArgument, 0);
-    if (section < SC_WALL || section > SC_DECO)
-        call.Fail("Invalid menu");
-    return section;
-}
-
 template <const ElementList& list>
 int ReadElement(Call& call)
 {
@@ -187,7 +180,7 @@ int WriteElement(Call& call)
     if (key.name == "name")
         element.Name = NewName(call);
     else if (key.name == "menusection")
-        element.MenuSection = NewMenuSection(call);
+        element.MenuSection = CheckedMenu(call, call.Opt(ValueArgument, 0));
     else
         StoreValue(call, element, key);
 

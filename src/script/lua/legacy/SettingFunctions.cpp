@@ -4,6 +4,7 @@
 #include "gui/game/GameModel.h"
 #include "gui/toolkit/WindowManager.h"
 #include "render/Renderer.h"
+#include "script/lua/Checks.h"
 #include "script/lua/legacy/Legacy.h"
 #include "simulation/Simulation.h"
 
@@ -93,11 +94,8 @@ int Heat(Call& call)
 
 int ActiveMenu(Call& call)
 {
-    return ReadOrSet(call, call.host.Model().GetActiveMenu(), [&](int menu) {
-        if (menu < SC_WALL || menu > SC_DECO)
-            call.Fail("Invalid menu");
-        call.host.Controller().SetActiveMenu(menu);
-    });
+    return ReadOrSet(call, call.host.Model().GetActiveMenu(),
+                     [&](int menu) { call.host.Controller().SetActiveMenu(CheckedMenu(call, menu)); });
 }
 
 int SetShortcuts(Call& call)

@@ -1,11 +1,8 @@
 // The `graphics` table, which draws straight on the screen. A drawing lasts until the next frame.
 
-#include "common/Maths.h"
 #include "graphics/Graphics.h"
 #include "script/lua/Call.h"
 #include "script/lua/tables/Tables.h"
-
-#include <cmath>
 
 namespace lua {
 
@@ -31,8 +28,7 @@ int Straight(Call& call)
 template <ShapeMethod draw>
 int Round(Call& call)
 {
-    const auto radius = [&](int argument) { return ToInt(std::abs(double(call.Raw(argument)))); };
-    return DrawShape(call, draw, radius(3), radius(4));
+    return DrawShape(call, draw, Absolute(call.Raw(3)), Absolute(call.Raw(4)));
 }
 
 int TextSize(Call& call)

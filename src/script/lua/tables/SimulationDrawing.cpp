@@ -2,6 +2,7 @@
 
 #include "gui/game/GameModel.h"
 #include "script/lua/Call.h"
+#include "script/lua/Checks.h"
 #include "script/lua/tables/Tables.h"
 #include "simulation/Simulation.h"
 #include "simulation/tools/SimTool.h"
@@ -32,10 +33,7 @@ int FlagsArgument(Call& call, int argument)
 
 int WallArgument(Call& call, int argument)
 {
-    const int wall = call.Opt(argument, WL_WALL);
-    if (wall < 0 || wall >= WallTypeCount)
-        call.Fail("Unrecognised wall id '%d'", wall);
-    return wall;
+    return CheckedWall(call, call.Opt(argument, WL_WALL));
 }
 
 /// The wind is no tool of the simulation, and is numbered after them.

@@ -1,6 +1,8 @@
 // The `simulation` table: single particles, and loops over particles.
 
 #include "common/Text.h"
+#include "script/FieldEdits.h"
+#include "script/lua/Checks.h"
 #include "script/lua/Properties.h"
 #include "script/lua/tables/Tables.h"
 #include "simulation/Simulation.h"
@@ -39,10 +41,7 @@ const PropertyDescriptor& FieldArgument(Call& call, int argument)
 
 int PartCreate(Call& call)
 {
-    const int placement = call.Raw(1);
-    if (placement < PlaceForced || placement >= NPART)
-        return call.Return(-1);
-    return call.Return(call.Sim().CreatePart(placement, call.Raw(2), call.Raw(3), call.Raw(4)));
+    return call.Return(CreateScriptedPart(call.Sim(), call.Raw(1), call.Raw(2), call.Raw(3), call.Raw(4)));
 }
 
 int PartChangeType(Call& call)
@@ -106,19 +105,12 @@ int PartProperty(Call& call)
 
 int ElementCount(Call& call)
 {
-    const int type = call.Opt(1, 0);
-    if (!IsElementId(type))
-        call.Fail("Invalid element ID (%d)", type);
-    return call.Return(call.Sim().elementCounts[type]);
+    return call.Return(call.Sim().elementCounts[CheckedElementId(call, call.Opt(1, 0))]);
 }
 
 int ResetTemp(Call& call)
 {
-    const bool onlyConductors = call.Opt(1, 0);
-    Simulation& sim = call.Sim();
-    for (Particle& part : std::span(sim.parts).first(sim.lastActiveIndex + 1))
-        if (const Element& element = sim.ElementOf(part.type); part.type && (element.HeatConduct || !onlyConductors))
-            part.temp = element.Temperature;
+    ResetTemperatures(call.Sim(), call.Opt(1, 0) ? Reset::OnlyConductors : Reset::All);
     return 0;
 }
 

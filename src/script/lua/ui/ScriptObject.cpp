@@ -1,12 +1,13 @@
 #include "script/lua/ui/ScriptObject.h"
 
 #include "script/lua/LuaScriptInterface.h"
+#include "script/lua/Watchdog.h"
 
 namespace lua {
 
 lua_State* ScriptObject::BeginCall(const Reference& function, int arguments) const
 {
-    if (!function || !host || !lua_checkstack(host->State(), arguments + 1))
+    if (!function || !host || WatchdogIsAsking() || !lua_checkstack(host->State(), arguments + 1))
         return nullptr;
     function.Push(host->State());
     return host->State();

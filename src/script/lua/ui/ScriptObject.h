@@ -34,7 +34,7 @@ private:
     friend class ScriptObjects;
 
     /// Pushes the function onto the host's main thread, which it returns: the coroutine that made the object may be
-    /// long gone. Null when there is nothing to call.
+    /// long gone. Null when there is nothing to call, or no script may run.
     lua_State* BeginCall(const Reference& function, int arguments) const;
     void FinishCall(int arguments) const;
 
