@@ -104,10 +104,11 @@ public:
     RequestStatus FavouriteSave(int saveID, bool favourite);
     RequestStatus AddComment(int saveID, const std::string& comment);
 
-    // Requests for `RequestBroker::Submit`. Only the last is made in the user's name.
+    // Requests for `RequestBroker::Submit`. The static ones are anonymous.
 
     static RequestPointer<Bytes> GetSaveDataAsync(int saveID, int saveDate);
-    static RequestPointer<SaveInfo> GetSaveAsync(int saveID, int saveDate);
+    /// Made in the user's name, or the reply could not tell their vote and whether the save is a favourite of theirs.
+    RequestPointer<SaveInfo> GetSaveAsync(int saveID, int saveDate) const;
     static RequestPointer<std::vector<SaveComment>> GetCommentsAsync(int saveID, int start, int count);
     static RequestPointer<UserInfo> GetUserInfoAsync(const std::string& username);
     RequestPointer<ProfileSaved> SaveUserInfoAsync(const UserInfo& info) const;

@@ -247,9 +247,9 @@ RequestPointer<Bytes> Client::GetSaveDataAsync(int saveID, int saveDate)
     return std::make_unique<WebRequest>(SaveDataUrl(saveID, saveDate));
 }
 
-RequestPointer<SaveInfo> Client::GetSaveAsync(int saveID, int saveDate)
+RequestPointer<SaveInfo> Client::GetSaveAsync(int saveID, int saveDate) const
 {
-    return MakeAPIRequest({SaveInfoUrl(saveID, saveDate)}, ParseSaveInfoReply);
+    return MakeAPIRequest(MakeGetRequest(SaveInfoUrl(saveID, saveDate), CredentialsOf(GetUser())), ParseSaveInfoReply);
 }
 
 RequestPointer<std::vector<SaveComment>> Client::GetCommentsAsync(int saveID, int start, int count)

@@ -175,7 +175,7 @@ TEST_F(ScriptedClient, SendsEachCallAsTheServerExpectsIt)
         {[&] { c.FavouriteSave(5, false); }, "/Browse/Favourite.json?ID=5&Key=k%26y&Mode=Remove", true},
         {[&] { c.AddComment(5, "hi"); }, "/Browse/Comments.json?ID=5", true, "\"Comment\"\r\n\r\nhi"},
         {[&] { submit(c.GetSaveDataAsync(5, 6)); }, "/static/5_6.kgs", false},
-        {[&] { submit(c.GetSaveAsync(5, 0)); }, "/Browse/View.json?ID=5", false},
+        {[&] { submit(c.GetSaveAsync(5, 0)); }, "/Browse/View.json?ID=5", true},
         {[&] { submit(c.GetCommentsAsync(5, 20, 10)); }, "/Browse/Comments.json?ID=5&Start=20&Count=10", false},
         {[&] { submit(c.GetUserInfoAsync("a/b")); }, "/User.json?Name=a%2Fb", false},
         {[&] { submit(c.SaveUserInfoAsync({.location = "here"})); }, "/Profile.json", true, "\"Location\"\r\n\r\nhere"},

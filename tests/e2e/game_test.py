@@ -3,57 +3,9 @@
 import json
 import unittest
 
-from harness import LEFT, RIGHT, Scenario
-
-BLACK, WHITE = 0x000000, 0xFFFFFF
-WOOD, METAL, WATER, FIRE, WALL = 0xC0A040, 0x404060, 0x2030D0, 0xFF1000, 0x808080
-QUESTION_TITLE, ERROR_TITLE, FORM_TITLE = 0xFFD820, 0xFF4020, 0x8C8CFF
-WALLS, EXPLOSIVES, LIQUIDS, SOLIDS = 0, 5, 7, 9
-DIALOGUE_AREA = (200, 150, 230, 60)
-PAUSE_BUTTON = (614, 409)
-NO_SERVER = "127.0.0.1:1"
-
-
-class Game(Scenario):
-    def start_game(self, *arguments):
-        self.start(*arguments, QUORVA_API_HOST=NO_SERVER)
-
-    def skip_install_prompt(self, directory=None):
-        ((directory or self.directory) / "quorva.pref").write_text('{"InstallCheck": true}')
-
-    def wait_for_colour(self, colour, area):
-        self.wait_for(lambda: colour in self.screenshot().area(*area), f"the colour {colour:06X} in {area}")
-
-    def wait_for_pixels(self, colour, *points):
-        for point in points:
-            self.wait_for_pixel(*point, colour)
-
-    def open_menu(self, menu):
-        y = 152 + 16 * menu
-        self.move(620, y + 7)
-        self.wait_for_pixel(614, y + 1, WHITE)
-
-    def pick(self, menu, colour):
-        """Clicks the rightmost tool of that colour, and waits for the red frame around it."""
-        self.open_menu(menu)
-        row = self.screenshot().area(0, 387, 612, 1)
-        x = next(x for x in range(573, 0, -31) if row[x + 2] == colour)
-        # A long strip slides as the pointer comes near.
-        self.move(x + 15, 394)
-        self.wait_for(lambda: 0xFF0000 in self.screenshot().area(x, 385, 30, 1), "the pointer to reach the strip")
-        row = self.screenshot().area(0, 387, 612, 1)
-        self.click(max(x for x in range(612) if row[x] == colour) - 12, 394)
-
-    def drag(self, start, end, *held, button=LEFT):
-        self.run_tool("xdotool", "mousemove", *start, *(word for key in held for word in ("keydown", key)),
-                      "mousedown", button, "mousemove", *end, "mouseup", button,
-                      *(word for key in held for word in ("keyup", key)))
-
-    def quit(self):
-        self.key("Escape")
-        self.wait_for_colour(QUESTION_TITLE, DIALOGUE_AREA)
-        self.key("Return")
-        self.wait_for_exit(0)
+from game import (BLACK, DIALOGUE_AREA, ERROR_TITLE, EXPLOSIVES, FIRE, FORM_TITLE, LIQUIDS, METAL, PAUSE_BUTTON,
+                  QUESTION_TITLE, SOLIDS, WALL, WALLS, WATER, WHITE, WOOD, Game)
+from harness import LEFT, RIGHT
 
 
 class FirstSession(Game):
@@ -154,7 +106,7 @@ class FirstSession(Game):
         return self.wait_for(lambda: list(self.directory.glob("stamps/*.stm")), "the stamp's file")[0]
 
     def light_fire(self):
-        self.assertEqual(self.screenshot().area(106, 255, 4, 60).count(WOOD), 240)
+        self.wait_for(lambda: set(self.screenshot().area(106, 255, 4, 60)) == {WOOD}, "the whole trunk")
         self.pick(EXPLOSIVES, FIRE)
         self.key("8", "space")  # without the flames' glow
         self.run_tool("xdotool", "mousemove", 122, 300, "mousedown", LEFT, "mousemove", 116, 300)

@@ -15,6 +15,8 @@ import unittest
 import zlib
 from pathlib import Path
 
+import lettering
+
 TIMEOUT = 60
 SCREEN_SIZE = (629, 424)
 DESKTOP_SIZE = (1280, 1024)
@@ -41,6 +43,14 @@ class Screenshot:
     def area(self, x, y, width, height):
         """The pixels of a rectangle, row after row, in one list."""
         return [colour for row in range(y, y + height) for colour in self._row(x, row, width)]
+
+    def find_text(self, text, area=None):
+        """The middle of the first place that shows the text in the game's font, light on dark, or None."""
+        x, y, width, height = area or (0, 0, *SCREEN_SIZE)
+        starts = (row * self._pitch + 4 * x for row in range(y, y + height))
+        reds = b"".join(self._pixels[start + 2:start + 4 * width:4] for start in starts)
+        found = lettering.find(text, reds, width)
+        return found and (x + found[0], y + found[1])
 
     def save_png(self, path, size=SCREEN_SIZE):
         def chunk(kind, data):
@@ -83,6 +93,7 @@ class Scenario(unittest.TestCase):
         self._log.touch()
         self.directory = self._scratch / "home"
         self.directory.mkdir()
+        self.executable = os.environ["QUORVA_PROGRAM"]
         self.program = None
         self.environment = {name: value for name, value in os.environ.items() if not name.startswith("XDG_")}
         self.environment.update(DISPLAY=self._start_x_server(), HOME=str(self.directory), SDL_VIDEODRIVER="x11",
@@ -118,7 +129,7 @@ class Scenario(unittest.TestCase):
     def launch(self, *arguments, **environment):
         """Starts the program without waiting for anything. `output` begins afresh."""
         with self._log.open("wb") as log:
-            self.program = self.spawn([os.environ["QUORVA_PROGRAM"], *arguments], cwd=self.directory, stdout=log,
+            self.program = self.spawn([self.executable, *arguments], cwd=self.directory, stdout=log,
                                       stderr=log, env={**self.environment, **environment})
 
     def start(self, *arguments, **environment):
@@ -139,6 +150,7 @@ class Scenario(unittest.TestCase):
             if value := condition():
                 return value
             if over:
+                self.keep_screenshot(f"failed-{self._testMethodName}")
                 status = self.program and self.program.returncode
                 self.fail(f"gave up waiting for {what}; exit status {status}; output:\n{self.output()}")
             time.sleep(0.02)
@@ -168,7 +180,8 @@ class Scenario(unittest.TestCase):
         self.run_tool("xdotool", "key", *keys)
 
     def type(self, text):
-        self.run_tool("xdotool", "type", "--", text)
+        """A tab and a line break stand for the keys Tab and Return."""
+        self.run_tool("xdotool", "type", "--", text.replace("\n", "\r"))
 
     def _find_window(self):
         return self.run_tool("xdotool", "search", "--onlyvisible", "--name", "^Quorva$", check=False).split()
@@ -194,6 +207,16 @@ class Scenario(unittest.TestCase):
 
     def wait_for_pixel(self, x, y, colour):
         self.wait_for(lambda: self.screenshot().pixel(x, y) == colour, f"the colour {colour:06X} at ({x}, {y})")
+
+    def wait_for_text(self, text, area=None):
+        """Returns where it stands. A window's text can still be read while another window dims it."""
+        return self.wait_for(lambda: self.screenshot().find_text(text, area), f"the text {text!r}")
+
+    def wait_until_gone(self, text, area=None):
+        self.wait_for(lambda: not self.screenshot().find_text(text, area), f"the text {text!r} to go")
+
+    def click_text(self, text, area=None, button=LEFT):
+        self.click(*self.wait_for_text(text, area), button)
 
     def keep_screenshot(self, name, size=SCREEN_SIZE):
         """Writes <name>.png into the directory that QUORVA_SCREENSHOTS names, if it is set."""

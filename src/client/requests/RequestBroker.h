@@ -16,7 +16,7 @@ class GameSave;
 /// Runs server calls, downloads and thumbnail renderings on a worker thread, a few at a time, and calls back with
 /// each result from `DeliverCompleted`. A request that fails never calls back. Everything here is for the main thread.
 ///
-///     RequestBroker::Instance().Submit(Client::GetSaveAsync(id, 0), listener, [this](SaveInfo save) { Show(save); });
+///     RequestBroker::Instance().Submit(Client::GetSaveDataAsync(id, 0), listener, [this](Bytes data) { Show(data); });
 class RequestBroker {
 public:
     using PictureCallback = std::function<void(PixelBuffer)>;

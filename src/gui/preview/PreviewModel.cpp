@@ -13,7 +13,7 @@ PreviewModel::PreviewModel(int saveID, int saveDate, bool instantOpen) : saveID(
         arrivedData = std::move(data);
         AssembleSave();
     });
-    broker.Submit(Client::GetSaveAsync(saveID, saveDate), listener, [this](SaveInfo info) {
+    broker.Submit(Client::Instance().GetSaveAsync(saveID, saveDate), listener, [this](SaveInfo info) {
         arrivedInfo = std::move(info);
         AssembleSave();
     });
