@@ -34,6 +34,8 @@ constexpr unsigned FLAG_PIPE_PUSHED = 0x10000; ///< a pipe whose content has alr
 
 struct PixelPoint {
     int x, y;
+
+    bool operator==(const PixelPoint&) const = default;
 };
 
 /// The pixel that a position, in the first two lanes, lies in. A coordinate that is NaN or beyond the range of int

@@ -102,6 +102,7 @@ public:
         const unsigned offset = cell.Index() * unsigned(sizeof(Particle));
         return *reinterpret_cast<Particle*>(reinterpret_cast<char*>(parts.data()) + offset);
     }
+    const Particle& PartOf(MapCell cell) const { return const_cast<Simulation&>(*this).PartOf(cell); }
     /// Empty outside the field, like the next two.
     MapCell MatterAt(int x, int y) const { return InField(x, y) ? pmap[y][x] : MapCell(); }
     MapCell EnergyAt(int x, int y) const { return InField(x, y) ? photons[y][x] : MapCell(); }
@@ -356,7 +357,7 @@ inline Move Simulation::MoveKindAt(int type, int x, int y) const
     if (!IsElementId(type))
         return Move::Blocked;
     const MapCell cell = pmap[y][x];
-    const Move rule = moveRules[type][cell ? parts[cell.Index()].type & 0xFF : QX_NONE];
+    const Move rule = moveRules[type][cell ? PartOf(cell).type & 0xFF : QX_NONE];
     if (rule != Move::Depends && !wallMap[unsigned(y) / CELL][unsigned(x) / CELL]) [[likely]]
         return rule;
     return ResolveMove(rule, type, x, y);

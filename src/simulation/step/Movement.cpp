@@ -13,8 +13,31 @@ constexpr int Stride = 2;
 
 void ParticleStep::MoveByVelocity()
 {
-    if (part.vx == 0 && part.vy == 0)
-        return;
+    if ((part.vx != 0 || part.vy != 0) && !RestInHeap())
+        MoveInFull();
+}
+
+/// The short way through MoveGranular for what most grains do in most frames: buried among their like, they press
+/// straight down on something that will not yield. False, with nothing done, in any other case.
+bool ParticleStep::RestInHeap()
+{
+    const bool buriedGrain = own->Falldown == FALL_POWDER && around.AllAlike() && part.type == type &&
+                             !own->Has(TYPE_ENERGY) && type != QX_PHOT && !MovesAsFigure();
+    if (!buriedGrain || !(std::abs(part.vx) < Stride && std::abs(part.vy) < Stride))
+        return false;
+    const PixelPoint below{x, y + 1};
+    if (PixelOf(part.x + part.vx, part.y + part.vy) != below || part.PixelX() != x ||
+        sim.MoveKind(type, below.x, below.y) != Move::Blocked)
+        return false;
+
+    sim.rng.Next(); // the side to slide to
+    part.flags |= FLAG_STAGNANT;
+    Collide();
+    return true;
+}
+
+[[gnu::flatten]] void ParticleStep::MoveInFull()
+{
     FindTarget();
     const bool stagnant = part.flags & FLAG_STAGNANT;
     part.flags &= ~FLAG_STAGNANT;

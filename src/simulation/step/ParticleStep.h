@@ -89,6 +89,8 @@ private:
 
     // Movement.cpp
     void MoveByVelocity();
+    bool RestInHeap();
+    [[gnu::noinline]] void MoveInFull();
     void FindTarget();
     [[gnu::noinline]] void TraceToTarget(float speed);
     bool IsObstacle(int atX, int atY) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulation/ElementIds.h"
 #include "simulation/Grids.h"
 
 #include <bit>
@@ -14,13 +15,11 @@ public:
         const auto row = [&](int dy) {
             return _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + dy * XRES - 1)) & _mm_set1_epi32(0xFF);
         };
-        // The types of three rows of four pixels, a byte each.
-        const __m128i types = _mm_packus_epi16(_mm_packs_epi32(row(-1), row(0)), _mm_packs_epi32(row(1), row(1)));
-        empty = _mm_movemask_epi8(_mm_cmpeq_epi8(types, _mm_setzero_si128())) & Ring;
-        other = ~_mm_movemask_epi8(_mm_cmpeq_epi8(types, _mm_set1_epi8(char(type)))) & Ring;
+        types = _mm_packus_epi16(_mm_packs_epi32(row(-1), row(0)), _mm_packs_epi32(row(1), row(1)));
+        other = Holding(type) ^ Ring;
     }
 
-    int EmptyCount() const { return bitCounts[empty]; }
+    int EmptyCount() const { return bitCounts[Holding(QX_NONE)]; }
     /// Those that are empty or of another type.
     int OtherCount() const { return bitCounts[other]; }
     bool AllAlike() const { return !other; }
@@ -49,6 +48,13 @@ private:
         return counts;
     }();
 
+    /// A bit for each of the eight that held the type.
+    unsigned Holding(int type) const
+    {
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(types, _mm_set1_epi32(type * 0x01010101))) & Ring;
+    }
+
+    __m128i types; ///< of three rows of four pixels, a byte each
     const MapCell* centre;
-    unsigned empty, other;
+    unsigned other;
 };
