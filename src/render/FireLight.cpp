@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <emmintrin.h>
 
 void FireLight::BuildKernel(float intensity)
 {
@@ -53,23 +53,25 @@ void FireLight::ShineClipped(Surface screen, int left, int top, Pixel colour) co
                             kernel[row][column * sizeof(Pixel)]);
 }
 
-/// The same arithmetic as AddPixel, over a row's bytes and within 16 bits, which the compiler vectorises.
+/// The same arithmetic as AddPixel, four pixels at a time and with 16 bits for each of their bytes.
 void FireLight::ShineByRows(Surface screen, int left, int top, Pixel colour) const
 {
-    using RowBytes = std::array<std::uint8_t, KernelSize * sizeof(Pixel)>;
-    std::array<Pixel, KernelSize> colours;
-    colours.fill(colour);
-    RowBytes light, bytes;
-    std::memcpy(light.data(), colours.data(), light.size());
+    const __m128i zero = _mm_setzero_si128(), light = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), zero);
+    const auto lit = [light](__m128i twoPixels, const Channel* alphas) {
+        const __m128i added = _mm_mullo_epi16(light, _mm_loadu_si128(reinterpret_cast<const __m128i*>(alphas)));
+        return _mm_srli_epi16(_mm_adds_epu16(_mm_mullo_epi16(twoPixels, _mm_set1_epi16(255)), added), 8);
+    };
 
     for (int row = 0; row < KernelSize; row++) {
         Pixel* const pixels = &screen.At(left, top + row);
-        std::memcpy(bytes.data(), pixels, bytes.size());
-        for (std::size_t i = 0; i < bytes.size(); i++) {
-            const Channel added = light[i] * kernel[row][i], sum = bytes[i] * 255 + added;
-            bytes[i] = sum < added ? 255 : sum >> 8;
+#pragma GCC unroll 3
+        for (int column = 0; column < KernelSize; column += 4) {
+            auto* const place = reinterpret_cast<__m128i*>(pixels + column);
+            const __m128i four = _mm_loadu_si128(place);
+            const __m128i first = lit(_mm_unpacklo_epi8(four, zero), &kernel[row][column * sizeof(Pixel)]);
+            const __m128i second = lit(_mm_unpackhi_epi8(four, zero), &kernel[row][(column + 2) * sizeof(Pixel)]);
+            _mm_storeu_si128(place, _mm_packus_epi16(first, second));
         }
-        std::memcpy(pixels, bytes.data(), bytes.size());
     }
 }
 

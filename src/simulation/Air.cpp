@@ -15,40 +15,52 @@ constexpr int LastX = XCELLS - 1, LastY = YCELLS - 1;
 constexpr float Corner = 0.011343737f, Side = 0.08381951f, Centre = 0.61934704f;
 constexpr float kernel[3][3] = {{Corner, Side, Corner}, {Side, Centre, Side}, {Corner, Side, Corner}};
 
-/// Blurs a grid at one cell. A neighbour for which isOpen(x, y) does not hold counts with the cell's own value.
-template <typename IsOpen>
-float Smoothed(const CellGrid<float>& grid, int x, int y, IsOpen isOpen)
-{
-    float sum = 0;
-    for (int dy = -1; dy <= 1; dy++)
-        for (int dx = -1; dx <= 1; dx++)
-            sum += kernel[dy + 1][dx + 1] * (isOpen(x + dx, y + dy) ? grid[y + dy][x + dx] : grid[y][x]);
-    return sum;
-}
-
-/// All bits set for the cells that take part in the blur of the air, else 0.
+/// All bits set for the cells that take part in a blur, else 0.
 using OpenCells = CellGrid<int>;
 
-/// As Smoothed for every cell. Away from the border it goes without branches, so that the compiler vectorises it.
-void Smooth(const CellGrid<float>& __restrict grid, const OpenCells& __restrict open,
+/// The cells that are not blocked, from (1, 1) up to but not including (endX, endY).
+OpenCells OpenCellsOf(const CellGrid<unsigned char>& blocked, int endX, int endY)
+{
+    OpenCells open{};
+    for (int y = 1; y < endY; y++)
+        for (int x = 1; x < endX; x++)
+            open[y][x] = blocked[y][x] ? 0 : ~0;
+    return open;
+}
+
+/// Blurs a grid. A neighbour that is not open counts with the cell's own value. The neighbours that come before a cell
+/// in reading order are taken from `earlier`, which stands for a grid that is being changed along the way.
+void Smooth(const CellGrid<float>& earlier, const CellGrid<float>& grid, const OpenCells& open,
             CellGrid<float>& __restrict result)
 {
-    for (int y = 1; y < LastY; y++)
-        for (int x = 1; x < LastX; x++) {
-            const int own = std::bit_cast<int>(grid[y][x]);
-            float sum = 0;
-            for (int dy = -1; dy <= 1; dy++)
-                for (int dx = -1; dx <= 1; dx++) {
-                    const int other = std::bit_cast<int>(grid[y + dy][x + dx]), mask = open[y + dy][x + dx];
-                    sum += kernel[dy + 1][dx + 1] * std::bit_cast<float>((other & mask) | (own & ~mask));
+    const auto smoothed = [&](int x, int y, auto exists) {
+        const int own = std::bit_cast<int>(grid[y][x]);
+        float sum = 0;
+        for (int dy = -1; dy <= 1; dy++)
+            for (int dx = -1; dx <= 1; dx++) {
+                int value = own;
+                if (exists(x + dx, y + dy)) {
+                    const CellGrid<float>& source = 3 * dy + dx < 0 ? earlier : grid;
+                    const int mask = open[y + dy][x + dx];
+                    value = (std::bit_cast<int>(source[y + dy][x + dx]) & mask) | (own & ~mask);
                 }
-            result[y][x] = sum;
-        }
+                sum += kernel[dy + 1][dx + 1] * std::bit_cast<float>(value);
+            }
+        return sum;
+    };
 
-    const auto isOpen = [&](int x, int y) { return InCellGrid(x, y) && open[y][x]; };
+    // Away from the border it goes without branches, so that the compiler vectorises it.
+    for (int y = 1; y < LastY; y++)
+        for (int x = 1; x < LastX; x++)
+            result[y][x] = smoothed(x, y, [](int, int) { return true; });
     for (int y = 0; y < YCELLS; y++)
         for (int x = 0; x < XCELLS; x += y == 0 || y == LastY ? 1 : LastX)
-            result[y][x] = Smoothed(grid, x, y, isOpen);
+            result[y][x] = smoothed(x, y, [](int atX, int atY) { return InCellGrid(atX, atY); });
+}
+
+void Smooth(const CellGrid<float>& grid, const OpenCells& open, CellGrid<float>& result)
+{
+    Smooth(grid, grid, open, result);
 }
 
 /// The point from which the wind brings air to a cell.
@@ -162,10 +174,7 @@ void Air::StepVelocity()
 /// Also applies the fans, the limits and the air mode.
 void Air::SmoothAndAdvect()
 {
-    OpenCells open{};
-    for (int y = 1; y < LastY; y++)
-        for (int x = 1; x < LastX; x++)
-            open[y][x] = airBlockMap[y][x] ? 0 : ~0;
+    const OpenCells open = OpenCellsOf(airBlockMap, LastX, LastY);
     Smooth(velocityX, open, nextVelocityX);
     Smooth(velocityY, open, nextVelocityY);
     Smooth(pressure, open, nextPressure);
@@ -191,31 +200,37 @@ void Air::SmoothAndAdvect()
 
 void Air::UpdateAirHeat()
 {
-    constexpr float LiftPerKelvin = 0.0002f;
-    const bool warmAirRises = simulation.gravityMode != GRAVITY_OFF && simulation.gravityMode != GRAVITY_RADIAL;
-
-    const auto isOpen = [this](int x, int y) {
-        return x > 0 && x < LastX - 1 && y > 0 && y < LastY - 1 && !heatBlockMap[y][x];
-    };
-
     ResetBorderHeat();
+    const CellGrid<float> unlifted = velocityY;
+    if (simulation.gravityMode != GRAVITY_OFF && simulation.gravityMode != GRAVITY_RADIAL)
+        LiftWarmAir();
+
+    // Each cell feels the lift of the cells before it already.
+    const OpenCells open = OpenCellsOf(heatBlockMap, LastX - 1, LastY - 1);
+    Smooth(velocityY, unlifted, open, nextVelocityY);
+    Smooth(velocityX, open, nextVelocityX);
+    Smooth(ambientHeat, open, nextAmbientHeat);
+
     for (int y = 0; y < YCELLS; y++)
-        for (int x = 0; x < XCELLS; x++) {
-            const float smooth = Smoothed(ambientHeat, x, y, isOpen);
-            float heat = smooth;
-            if (const auto upwind =
-                    Upwind::Of(x, y, Smoothed(velocityX, x, y, isOpen), Smoothed(velocityY, x, y, isOpen)))
-                heat = upwind->Advect(smooth, [&](int fromX, int fromY) {
+        for (int x = 0; x < XCELLS; x++)
+            if (const auto upwind = Upwind::Of(x, y, nextVelocityX[y][x], nextVelocityY[y][x])) {
+                const float smooth = nextAmbientHeat[y][x];
+                nextAmbientHeat[y][x] = upwind->Advect(smooth, [&](int fromX, int fromY) {
                     return heatBlockMap[fromY][fromX] ? smooth : ambientHeat[fromY][fromX];
                 });
-            nextAmbientHeat[y][x] = heat;
-
-            // Written straight into the live grid: the cells still to come feel it in this same step.
-            if (warmAirRises && y > 0 && !heatBlockMap[y - 1][x])
-                if (const float warmerAbove = ambientHeat[y - 1][x] - ambientHeat[y][x]; warmerAbove > 0)
-                    velocityY[y][x] -= warmerAbove * LiftPerKelvin;
-        }
+            }
     ambientHeat = nextAmbientHeat;
+}
+
+void Air::LiftWarmAir()
+{
+    constexpr float LiftPerKelvin = 0.0002f;
+    for (int y = 1; y < YCELLS; y++)
+        for (int x = 0; x < XCELLS; x++) {
+            const float warmerAbove = ambientHeat[y - 1][x] - ambientHeat[y][x];
+            if (!heatBlockMap[y - 1][x] && warmerAbove > 0)
+                velocityY[y][x] -= warmerAbove * LiftPerKelvin;
+        }
 }
 
 void Air::ResetBorderHeat()

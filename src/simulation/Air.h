@@ -41,6 +41,7 @@ private:
     void StepPressure();
     void StepVelocity();
     void SmoothAndAdvect();
+    void LiftWarmAir();
     void ResetBorderHeat();
 
     const Simulation& simulation;

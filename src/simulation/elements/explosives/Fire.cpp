@@ -165,7 +165,7 @@ Step UpdateFire(Simulation& sim, Self self)
     return Step::Continue;
 }
 
-void TryIgnite(Simulation& sim, Self source, Neighbour fuel)
+void TryIgnite(Simulation& sim, const Self& source, const Neighbour& fuel)
 {
     const int flammable = fuel.element().Flammable;
     if (!flammable || !sim.rng.Chance(flammable + ToInt(10 * fuel.Pressure()), 1000))

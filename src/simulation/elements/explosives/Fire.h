@@ -29,7 +29,7 @@ inline bool IsWetSponge(Neighbour neighbour)
 }
 
 /// Turns the fuel into FIRE, with a chance that grows with its flammability and with the pressure on it.
-void TryIgnite(Simulation& sim, Self source, Neighbour fuel);
+void TryIgnite(Simulation& sim, const Self& source, const Neighbour& fuel);
 
 /// Draws a particle as nothing but glow, in the ramp's colour for `heat`, which may lie beyond either end.
 void DrawFlame(ParticleLook& look, const ColourRamp& ramp, int heat);
