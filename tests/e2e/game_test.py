@@ -1,6 +1,7 @@
 """The game itself, played as a new user would."""
 
 import json
+import shutil
 import unittest
 
 from game import (BLACK, DIALOGUE_AREA, ERROR_TITLE, EXPLOSIVES, FIRE, FORM_TITLE, LIQUIDS, METAL, PAUSE_BUTTON,
@@ -124,6 +125,23 @@ class FirstSession(Game):
         self.wait_for_pixel(60, 72, METAL)
         self.keep_screenshot("opened")
         self.quit()
+
+
+class Installation(Game):
+    def test_the_outcome_of_an_accepted_offer_is_reported(self):
+        tools = self.directory / "tools"
+        tools.mkdir()
+        self.start(QUORVA_API_HOST=self.api_host, PATH=str(tools))
+        self.wait_for_colour(QUESTION_TITLE, DIALOGUE_AREA)
+        self.key("Return")
+        self.wait_for_colour(ERROR_TITLE, DIALOGUE_AREA)
+
+        for name in ["xdg-desktop-menu", "xdg-mime", "xdg-icon-resource"]:
+            (tools / name).symlink_to(shutil.which("true"))
+        self.key("Return", "ctrl+i")
+        self.wait_for_colour(QUESTION_TITLE, DIALOGUE_AREA)
+        self.key("Return")
+        self.wait_for_colour(FORM_TITLE, DIALOGUE_AREA)
 
 
 class CommandLine(Game):

@@ -98,6 +98,8 @@ class Scenario(unittest.TestCase):
         self.environment = {name: value for name, value in os.environ.items() if not name.startswith("XDG_")}
         self.environment.update(DISPLAY=self._start_x_server(), HOME=str(self.directory), SDL_VIDEODRIVER="x11",
                                 SDL_VIDEO_WINDOW_POS="0,0", LSAN_OPTIONS=LEAK_OPTIONS)
+        # Run by root, the desktop's tools would install for the whole machine rather than into HOME.
+        self.environment["XDG_UTILS_INSTALL_MODE"] = "user"
 
     def spawn(self, command, **options):
         """Starts a process that ends with the scenario at the latest."""

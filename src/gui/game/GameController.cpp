@@ -12,7 +12,7 @@ namespace {
 /// What a new stick figure carries: the element of the tool if that is something it can throw, else dust.
 int CarriedElement(const Simulation& sim, const Tool* tool)
 {
-    if (!tool || tool->GetIdentifier().find("DEFAULT_QX_") == std::string::npos)
+    if (!tool || !tool->IsBuiltInElement())
         return QX_DUST;
     const int type = tool->GetToolNumber();
     const bool falls = sim.IsParticleType(type) && sim.elements[type].Falldown > 0;

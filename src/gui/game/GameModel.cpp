@@ -1,7 +1,6 @@
 #include "gui/game/GameModel.h"
 
 #include "client/Client.h"
-#include "common/Text.h"
 #include "gui/game/brushes/BrushList.h"
 #include "render/Renderer.h"
 #include "simulation/Simulation.h"
@@ -37,7 +36,6 @@ GameModel::~GameModel()
 void GameModel::AddObserver(GameModelObserver& observer)
 {
     static constexpr Change FirstChanges[] = {
-        &Observer::NotifySimulationChanged,
         &Observer::NotifyRendererChanged,
         &Observer::NotifyPausedChanged,
         &Observer::NotifySaveChanged,
@@ -87,11 +85,6 @@ void GameModel::SetEdgeMode(int mode)
     sim->SetEdgeMode(mode);
 }
 
-void GameModel::ShowSwitchTip(const char* setting, bool on)
-{
-    SetInfoTip(Format("%s: %s", setting, on ? "On" : "Off"));
-}
-
 bool GameModel::GetAHeatEnable() const
 {
     return sim->ambientHeatEnabled;
@@ -101,7 +94,7 @@ void GameModel::SetAHeatEnable(bool enable)
 {
     sim->ambientHeatEnabled = enable;
     UpdateQuickOptions();
-    ShowSwitchTip("Ambient Heat", enable);
+    SetInfoTip(enable ? "Ambient Heat: On" : "Ambient Heat: Off");
 }
 
 bool GameModel::GetNewtonianGravity() const
@@ -115,7 +108,7 @@ void GameModel::SetNewtonianGravity(bool enable)
         sim->gravity.Start();
     else
         sim->gravity.Stop();
-    ShowSwitchTip("Newtonian Gravity", enable);
+    SetInfoTip(enable ? "Newtonian Gravity: On" : "Newtonian Gravity: Off");
 }
 
 bool GameModel::GetGravityGridShown() const
@@ -126,7 +119,7 @@ bool GameModel::GetGravityGridShown() const
 void GameModel::SetGravityGridShown(bool shown)
 {
     ren->gravityFieldEnabled = shown;
-    ShowSwitchTip("Gravity Grid", shown);
+    SetInfoTip(shown ? "Gravity Grid: On" : "Gravity Grid: Off");
 }
 
 bool GameModel::GetDecorationsEnabled() const
@@ -140,7 +133,7 @@ void GameModel::SetDecorationsEnabled(bool enable)
         return;
     ren->decorationsEnabled = enable;
     UpdateQuickOptions();
-    ShowSwitchTip("Decorations Layer", enable);
+    SetInfoTip(enable ? "Decorations Layer: On" : "Decorations Layer: Off");
 }
 
 bool GameModel::GetZoomEnabled() const

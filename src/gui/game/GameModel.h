@@ -187,7 +187,6 @@ private:
 
     // GameModel.cpp
     void Notify(Change change);
-    void ShowSwitchTip(const char* setting, bool on);
 
     // GameModelPreferences.cpp
     void LoadPreferences();

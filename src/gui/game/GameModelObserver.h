@@ -7,7 +7,6 @@ class GameModel;
 /// Told by the GameModel of each change that shows on the screen.
 class GameModelObserver {
 public:
-    virtual void NotifySimulationChanged(GameModel&) {}
     virtual void NotifyRendererChanged(GameModel&) {}
     virtual void NotifyPausedChanged(GameModel&) {}
     /// The current save or file, or its vote, changed; or the field was cleared or loaded.

@@ -98,7 +98,7 @@ void GameView::NotifyToolListChanged(GameModel& model)
 
 void GameView::ChooseTool(int slot, Tool& tool)
 {
-    const bool forReplacing = ctrlHeld && altHeld && !shiftHeld && IdentifierContains(&tool, "DEFAULT_QX_");
+    const bool forReplacing = ctrlHeld && altHeld && !shiftHeld && tool.IsBuiltInElement();
     if (forReplacing || slot != NoToolSlot)
         controller.SetActiveTool(forReplacing ? ReplaceTool : slot, &tool);
 }

@@ -102,8 +102,8 @@ private:
     void EndStroke();
     /// Where a line or rectangle from `start` ends, given the pointer: snapped while Alt is held.
     ui::Point StrokeEnd(ui::Point start, ui::Point pointer) const;
-    /// `purpose` completes the hint's sentence.
-    void BeginSelection(SelectionMode mode, const char* purpose);
+    void BeginSelection(SelectionMode mode);
+    const char* SelectionHint() const;
     void CompleteSelection();
     /// The top left and the bottom right corner. There must be a first corner.
     std::pair<ui::Point, ui::Point> SelectedArea() const;

@@ -116,12 +116,13 @@ TEST_F(Stroke, OnlyTheWindActsWhileItsLineIsHeld)
         game.Hold(Shift);
         game.Move({100, 100});
         game.MouseDown();
-        game.Move({200, 100});
+        game.Move({200, 90});
         game.Frame();
     };
     game.Choose("DEFAULT_UI_WIND");
     holdLine();
     EXPECT_GT(sim.airVelocityX[25][25], 0);
+    EXPECT_EQ(sim.airVelocityY[25][25], 0) << "a held wind snaps without Alt";
     game.MouseUp();
     game.Release();
 

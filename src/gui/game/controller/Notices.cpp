@@ -22,9 +22,13 @@ void InstallIfConfirmed(bool confirmed)
         ui::Open<ErrorMessage>("Could not install", "The installation did not complete due to an error");
 }
 
-const char* KindOf(const UpdateInfo& update)
+const char* AnnouncementOf(const UpdateInfo& update)
 {
-    return update.type == UpdateType::Snapshot ? "snapshot" : update.type == UpdateType::Beta ? "beta" : "version";
+    switch (update.type) {
+    case UpdateType::Snapshot: return "A new snapshot is available - click here to update";
+    case UpdateType::Beta: return "A new beta is available - click here to update";
+    default: return "A new version is available - click here to update";
+    }
 }
 
 std::string VersionOf(const UpdateInfo& update)
@@ -47,9 +51,7 @@ void GameController::Install()
 
 void GameController::NotifyUpdateAvailable(Client* client)
 {
-    model->AddNotification(
-        Notification(Format("A new %s is available - click here to update", KindOf(client->GetUpdateInfo())),
-                     [this] { PromptForUpdate(); }));
+    model->AddNotification(Notification(AnnouncementOf(client->GetUpdateInfo()), [this] { PromptForUpdate(); }));
 }
 
 void GameController::PromptForUpdate()

@@ -12,13 +12,14 @@ namespace {
 
 constexpr int MaxBrushRadius = 200;
 constexpr int MinZoomScope = 5, MaxZoomScope = 64;
+/// A logarithmic step is the size divided by this.
+constexpr int BrushStepDivisor = 5, ZoomStepDivisor = 10;
 /// The magnified picture is as large as fits into this.
 constexpr int ZoomWindowSize = 256;
 
-/// A logarithmic step is one `parts`th of the size.
-int Stepped(int size, int delta, bool logarithmic, int parts)
+int Stepped(int size, int delta, bool logarithmic, int divisor)
 {
-    return size + delta * (logarithmic ? std::max(size / parts, 1) : 1);
+    return size + delta * (logarithmic ? std::max(size / divisor, 1) : 1);
 }
 
 bool IsGravityWall(const Tool* tool)
@@ -107,7 +108,9 @@ void GameController::AdjustBrushSize(int delta, bool logarithmic, bool xAxis, bo
 {
     if (xAxis && yAxis)
         return;
-    const auto step = [&](int radius) { return std::clamp(Stepped(radius, delta, logarithmic, 5), 0, MaxBrushRadius); };
+    const auto step = [&](int radius) {
+        return std::clamp(Stepped(radius, delta, logarithmic, BrushStepDivisor), 0, MaxBrushRadius);
+    };
     const ui::Point radius = model->GetBrush().GetRadius();
     model->GetBrush().SetRadius({yAxis ? radius.x : step(radius.x), xAxis ? radius.y : step(radius.y)});
     ReportBrush();
@@ -128,7 +131,8 @@ void GameController::ReportBrush()
 
 void GameController::AdjustZoomSize(int delta, bool logarithmic)
 {
-    const int size = std::clamp(Stepped(model->GetZoomScopeSize(), delta, logarithmic, 10), MinZoomScope, MaxZoomScope);
+    const int size =
+        std::clamp(Stepped(model->GetZoomScopeSize(), delta, logarithmic, ZoomStepDivisor), MinZoomScope, MaxZoomScope);
     model->SetZoomScopeSize(size);
     model->SetZoomFactor(ZoomWindowSize / size);
 }

@@ -34,6 +34,8 @@ public:
     ui::Colour GetColour() const { return {RedOf(info.colour), GreenOf(info.colour), BlueOf(info.colour)}; }
     /// What scripts know it by, and what stays the same when the menus are rebuilt.
     const std::string& GetIdentifier() const { return info.identifier; }
+    /// False for the elements that scripts add, whose identifiers carry their own group's name.
+    bool IsBuiltInElement() const { return info.identifier.find("DEFAULT_QX_") != std::string::npos; }
 
     /// The picture on its button; nothing for a tool that shows its name there.
     virtual std::optional<PixelBuffer> GetTexture(int /*width*/, int /*height*/) const { return std::nullopt; }

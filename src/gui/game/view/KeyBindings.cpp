@@ -28,8 +28,8 @@ std::span<const GameView::KeyBinding> GameView::DrawingKeys()
 
         // Editing
         {'z', Ctrl, DO(game.Undo())},
-        {'c', Ctrl, DO(view.BeginSelection(SelectionMode::Copy, "copy"))},
-        {'x', Ctrl, DO(view.BeginSelection(SelectionMode::Cut, "copy then cut"))},
+        {'c', Ctrl, DO(view.BeginSelection(SelectionMode::Copy))},
+        {'x', Ctrl, DO(view.BeginSelection(SelectionMode::Cut))},
         {'v', Ctrl, DO(game.LoadClipboard())},
         {'k', None, DO(game.OpenStamps())},
         {'l', None, DO(view.PlaceLastStamp())},

@@ -26,14 +26,15 @@ void GameView::DispatchKeyRelease(const ui::KeyEvent& event)
 void GameView::OnKeyPress(const ui::KeyEvent& event)
 {
     introduction.Dismiss();
-    if (selectionMode == SelectionMode::PlaceSave)
-        RunBinding(PlacingKeys(), event);
-    if (IsSelecting() && event.key != 'z' && event.key != key::Space)
-        return;
-    if (event.key >= '0' && event.key <= '9')
+    const bool worksWhileSelecting = event.key == 'z' || event.key == key::Space;
+    if (IsSelecting() && !worksWhileSelecting) {
+        if (selectionMode == SelectionMode::PlaceSave)
+            RunBinding(PlacingKeys(), event);
+    } else if (event.key >= '0' && event.key <= '9') {
         LoadPreset(event);
-    else
+    } else {
         RunBinding(DrawingKeys(), event);
+    }
 }
 
 void GameView::RunBinding(std::span<const KeyBinding> bindings, const ui::KeyEvent& event)

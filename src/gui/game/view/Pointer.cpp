@@ -1,6 +1,5 @@
 // What the mouse does on the game screen: strokes, selections, placing a save, and the zoom.
 
-#include "common/Text.h"
 #include "graphics/Glyphs.h"
 #include "gui/game/GameController.h"
 #include "gui/game/GameView.h"
@@ -149,16 +148,24 @@ ui::Point GameView::StrokeEnd(ui::Point start, ui::Point pointer) const
 
 void GameView::BeginStampSelection()
 {
-    BeginSelection(SelectionMode::Stamp, "create a stamp");
+    BeginSelection(SelectionMode::Stamp);
 }
 
-void GameView::BeginSelection(SelectionMode mode, const char* purpose)
+void GameView::BeginSelection(SelectionMode mode)
 {
     selectionMode = mode;
     selectionStart.reset();
-    tips.ShowBarHint(Format("%c\xEF\xEF\x10"
-                            "Click-and-drag to specify an area to %s (right click = cancel)",
-                            textcode::RgbColour, purpose));
+    const std::string yellow{textcode::RgbColour, char(239), char(239), char(16)};
+    tips.ShowBarHint(yellow + SelectionHint());
+}
+
+const char* GameView::SelectionHint() const
+{
+    switch (selectionMode) {
+    case SelectionMode::Copy: return "Click-and-drag to specify an area to copy (right click = cancel)";
+    case SelectionMode::Cut: return "Click-and-drag to specify an area to copy then cut (right click = cancel)";
+    default: return "Click-and-drag to specify an area to create a stamp (right click = cancel)";
+    }
 }
 
 void GameView::CompleteSelection()
