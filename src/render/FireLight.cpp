@@ -32,6 +32,8 @@ void FireLight::BuildKernel(float intensity)
 
 void FireLight::Shine(Surface screen) const
 {
+    if (dark)
+        return;
     for (int cellY = 0; cellY < YCELLS; cellY++)
         for (int cellX = 0; cellX < XCELLS; cellX++) {
             const Pixel colour = At(cellX, cellY);
@@ -78,6 +80,10 @@ void FireLight::ShineByRows(Surface screen, int left, int top, Pixel colour) con
 void FireLight::Fade()
 {
     constexpr Channel Loss = 4;
+    if (dark)
+        return;
+
+    Light any{};
     // In place: the cells above and to the left already count with their new values.
     for (int y = 1; y <= YCELLS; y++) {
         const Light *above = cells[y - 1], *below = cells[y + 1];
@@ -87,6 +93,8 @@ void FireLight::Fade()
                                  row[x + 1] + row[x - 1];
             const Light mean = (row[x] * 8 + around) >> 4;
             row[x] = (mean > Loss ? mean : Loss) - Loss;
+            any |= row[x];
         }
     }
+    dark = !(any[0] | any[1] | any[2]);
 }

@@ -28,14 +28,14 @@ public:
 
     void Blend(int cellX, int cellY, int r, int g, int b, int alpha)
     {
-        Light& cell = cells[cellY + 1][cellX + 1];
+        Light& cell = Feed(cellX, cellY);
         cell = (MakeLight(r, g, b) * Channel(alpha) + cell * Channel(255 - alpha)) >> 8;
     }
 
     /// Adds `share` 256ths of the colour, saturating.
     void Add(int cellX, int cellY, int r, int g, int b, int share = 256)
     {
-        Light& cell = cells[cellY + 1][cellX + 1];
+        Light& cell = Feed(cellX, cellY);
         const Light sum = cell + (MakeLight(r, g, b) * Channel(share) >> 8);
         cell = sum < 255 ? sum : 255;
     }
@@ -52,11 +52,18 @@ private:
 
     static Light MakeLight(int r, int g, int b) { return Light{Channel(r), Channel(g), Channel(b), 0}; }
 
+    Light& Feed(int cellX, int cellY)
+    {
+        dark = false;
+        return cells[cellY + 1][cellX + 1];
+    }
+
     void ShineClipped(Surface screen, int left, int top, Pixel colour) const;
     void ShineByRows(Surface screen, int left, int top, Pixel colour) const;
 
     /// With a border that stays dark, so that every cell has eight neighbours.
     Light cells[YCELLS + 2][XCELLS + 2]{};
+    bool dark = true; ///< no cell holds any light, so there is nothing to do
 
     /// The alpha with which a cell shines on each pixel, repeated for every byte of the pixel.
     std::array<std::array<Channel, KernelSize * sizeof(Pixel)>, KernelSize> kernel;
