@@ -43,8 +43,10 @@ std::optional<PixelBuffer> SaveRenderer::Render(GameSave& save, bool decorations
     ren->ClearAccumulation();
     if (fire)
         ren->WarmUpFire(FireWarmUpFrames);
+    graphics->BeginDraw();
     ren->ClearScreen();
     ren->ComposeFrame();
+    graphics->EndDraw();
     picture.DrawImage(*graphics, 0, 0, 255);
     return picture;
 }

@@ -9,5 +9,5 @@ int CreateScriptedPart(Simulation& sim, int placement, int x, int y, int type);
 
 enum class Reset { All, OnlyConductors };
 
-/// Gives particles the temperature with which their element starts.
-void ResetTemperatures(Simulation& sim, Reset which);
+/// Gives the particles of the first `slotCount` slots the temperature with which their element starts.
+void ResetTemperatures(Simulation& sim, int slotCount, Reset which);

@@ -148,8 +148,12 @@ TEST_F(CommandLanguageTest, ResetsEachQuantityOnItsOwn)
     EXPECT_EQ(state(), (std::array<float, 4>{0, 3, 3, 5}));
     interpreter.Run("reset velocity");
     EXPECT_EQ(state(), (std::array<float, 4>{0, 0, 0, 5}));
+    Particle& stray = sim.parts.back(); // as a script can make one, above `lastActiveIndex`
+    stray.type = QX_LAVA;
     interpreter.Run("reset temp");
     EXPECT_EQ(lava.temp, sim.elements[QX_LAVA].Temperature);
+    EXPECT_EQ(stray.temp, lava.temp);
+    stray.type = QX_NONE;
 }
 
 TEST_F(CommandLanguageTest, ResetSparksKillsThoseWithoutAConductor)

@@ -33,5 +33,12 @@ int CommandInterface::FindParticleType(const Simulation& sim, const std::string&
     for (const auto& [alias, type] : Aliases)
         if (upper == alias)
             return type;
-    return sim.ElementIdByName(name);
+    if (!name.empty())
+        return sim.ElementIdByName(name);
+
+    // An element that a script has made has no name at first, and the simulation's search passes over it.
+    for (int type = 1; type < QX_NUM; type++)
+        if (sim.elements[type].Enabled && sim.elements[type].Name.empty())
+            return type;
+    return -1;
 }

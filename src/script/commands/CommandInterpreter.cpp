@@ -232,7 +232,7 @@ CommandValue CommandInterpreter::RunReset()
     } else if (what == "sparks") {
         ResetSparks(sim, RestAfterSpark);
     } else if (what == "temp") {
-        ResetTemperatures(sim, Reset::All);
+        ResetTemperatures(sim, NPART, Reset::All);
     } else {
         throw GeneralException("Unknown reset command");
     }

@@ -25,6 +25,10 @@ function test.elements_are_listed_by_identifier_and_by_name()
     expect(shown(kso.element(1), kso.element(), kso.element("c4")), "DUST 1 11")
     fails("Unrecognised element number '256'", kso.element, 256)
     fails("Unrecognised element 'nothing'", kso.element, "nothing")
+
+    fails("Unrecognised element ''", kso.element, "")
+    local nameless = elem.allocate("my", "thing")
+    expect(kso.element(""), nameless)
 end
 
 function test.properties_keep_their_kinds()

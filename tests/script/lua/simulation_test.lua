@@ -87,6 +87,10 @@ function test.loops_over_particles()
     local next = sim.parts()
     expect(next(), 235007)
     expect(shown(next()), "")
+
+    sim.clearSim()
+    kso.parts[1000].type = DMND -- behind the simulation's back
+    expect(sim.parts()(), 1000)
 end
 
 function test.grids_clamp_values_and_clip_rectangles()

@@ -141,6 +141,7 @@ int Property(Call& call)
         StoreUpdate(call, id, Value, replaces ? Mode::Instead : Mode::After);
     } else if (name == "Graphics") {
         StoreGraphics(call, id, Value);
+        call.host.Ren().graphicsCache[id].reset(); // whatever the value was
     } else {
         const PropertyDescriptor& property = FindProperty(call, name);
         if (call.TypeOf(Value) != LUA_TNIL)

@@ -110,7 +110,8 @@ int ElementCount(Call& call)
 
 int ResetTemp(Call& call)
 {
-    ResetTemperatures(call.Sim(), call.Opt(1, 0) ? Reset::OnlyConductors : Reset::All);
+    Simulation& sim = call.Sim();
+    ResetTemperatures(sim, sim.lastActiveIndex + 1, call.Opt(1, 0) ? Reset::OnlyConductors : Reset::All);
     return 0;
 }
 
@@ -142,11 +143,11 @@ int PartNeighbours(Call& call)
     return 1;
 }
 
-/// Walks the slots that are in use.
+/// Walks the slots that are in use, also those above `lastActiveIndex` to which `kso.parts` has given a type.
 struct SlotIterator {
     int Next(Call& call)
     {
-        for (int i = slot + 1; i <= call.Sim().lastActiveIndex; i++)
+        for (int i = slot + 1; i < NPART; i++)
             if (call.Sim().parts[i].type)
                 return call.Return(slot = i);
         return 0;
