@@ -22,6 +22,13 @@ bool IsNestedTooDeeply(std::string_view text)
     return depth > MaxDepth;
 }
 
+/// The parser's message without its quotation from the text, which may be a session's secret.
+std::string Describe(const Json::exception& error)
+{
+    const std::string message = error.what();
+    return message.substr(0, message.find("; last read"));
+}
+
 } // namespace
 
 ParsedJson ParseJson(std::string_view text, Json::value_t expected)
@@ -35,7 +42,7 @@ ParsedJson ParseJson(std::string_view text, Json::value_t expected)
             return {nullptr, std::string("unexpected ") + value.type_name()};
         return {std::move(value), ""};
     } catch (const Json::exception& error) {
-        return {nullptr, error.what()};
+        return {nullptr, Describe(error)};
     }
 }
 

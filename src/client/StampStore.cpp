@@ -6,6 +6,7 @@
 #include "simulation/save/GameSave.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 
@@ -18,6 +19,12 @@ constexpr std::string_view StampExtension = ".stm";
 std::string StampPath(const std::string& stampID)
 {
     return StampFolder + ("/" + stampID).append(StampExtension);
+}
+
+/// Whether the file is gone afterwards.
+bool RemoveStampFile(const std::string& stampID)
+{
+    return std::remove(StampPath(stampID).c_str()) == 0 || errno == ENOENT;
 }
 
 } // namespace
@@ -41,7 +48,8 @@ std::string StampStore::AddStamp(const GameSave& save)
         return stampID;
 
     // The next run would not know of the stamp, so it does not count as stored.
-    Discard(stampID);
+    Unlist(stampID);
+    RemoveStampFile(stampID);
     return "";
 }
 
@@ -63,7 +71,8 @@ std::optional<SaveFile> StampStore::GetStamp(const std::string& stampID)
 void StampStore::DeleteStamp(const std::string& stampID)
 {
     const std::lock_guard lock(mutex);
-    Discard(stampID);
+    if (IsListed(stampID) && RemoveStampFile(stampID))
+        Unlist(stampID);
     WriteStampsIndex();
 }
 
@@ -115,24 +124,20 @@ std::string StampStore::NewStampID()
     for (;;) {
         lastStampNumber = std::max(lastStampNumber + 1, firstOfThisSecond);
         const std::string stampID = Format("%010" PRIx64, lastStampNumber);
-        if (std::ranges::count(stampIDs, stampID) == 0 && !LocalFiles::FileExists(StampPath(stampID)))
+        if (!IsListed(stampID) && !LocalFiles::FileExists(StampPath(stampID)))
             return stampID;
     }
 }
 
-bool StampStore::Unlist(const std::string& stampID)
+bool StampStore::IsListed(const std::string& stampID) const
 {
-    const auto entry = std::ranges::find(stampIDs, stampID);
-    if (entry == stampIDs.end())
-        return false;
-    stampIDs.erase(entry);
-    return true;
+    return std::ranges::find(stampIDs, stampID) != stampIDs.end();
 }
 
-void StampStore::Discard(const std::string& stampID)
+void StampStore::Unlist(const std::string& stampID)
 {
-    if (Unlist(stampID))
-        std::remove(StampPath(stampID).c_str());
+    if (const auto entry = std::ranges::find(stampIDs, stampID); entry != stampIDs.end())
+        stampIDs.erase(entry);
 }
 
 bool StampStore::WriteStampsIndex() const

@@ -22,6 +22,7 @@ public:
     /// content when the file is not a save.
     static std::optional<SaveFile> GetStamp(const std::string& stampID);
 
+    /// Deletes a listed stamp. One whose file cannot be removed stays listed, so that it does not pass for deleted.
     void DeleteStamp(const std::string& stampID);
 
     /// Also lists an id that was not listed.
@@ -37,9 +38,8 @@ public:
 private:
     // These need the mutex held.
     std::string NewStampID();
-    bool Unlist(const std::string& stampID);
-    /// Unlists a stamp and, if it was listed, deletes its file.
-    void Discard(const std::string& stampID);
+    bool IsListed(const std::string& stampID) const;
+    void Unlist(const std::string& stampID);
     bool WriteStampsIndex() const;
 
     mutable std::mutex mutex;

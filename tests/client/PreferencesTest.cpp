@@ -63,6 +63,16 @@ TEST(Preferences, ReportsAMalformedFileAndStartsEmpty)
     EXPECT_EQ(Preferences("{\"a\": \"" + brackets + "\"}").GetPrefString("a", ""), brackets.substr(1));
 }
 
+TEST(Preferences, DoNotQuoteTheSessionOfADamagedFile)
+{
+    for (const char* ending : {"", "\n\"}}", "\" oops}}"}) {
+        testing::internal::CaptureStderr();
+        const Preferences prefs(std::string(R"({"User": {"SessionID": "secret)") + ending);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::AllOf(testing::HasSubstr("column"), testing::Not(testing::HasSubstr("secret"))));
+    }
+}
+
 TEST(PreferenceFile, CarriesSettingsAndSessionToTheNextRunAndIsPrivate)
 {
     using std::filesystem::perms;

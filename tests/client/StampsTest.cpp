@@ -67,6 +67,16 @@ TEST_F(Stamps, AreNotListedWhenTheyCannotBeWritten)
     EXPECT_THAT(Listed(), IsEmpty());
 }
 
+TEST_F(Stamps, StayListedWhileTheirFileCannotBeRemoved)
+{
+    PutFile("stamps/stuck.stm/inside", "a folder with content resists removal, whoever runs the test");
+    for (const char* stampID : {"stuck", "gone"}) {
+        stamps.MoveStampToFront(stampID);
+        stamps.DeleteStamp(stampID);
+    }
+    EXPECT_THAT(Listed(), ElementsAre("stuck"));
+}
+
 TEST_F(Stamps, AreFoundByPathTooAndMayBeDamaged)
 {
     PutFile("elsewhere.kgs", std::string(AsText(SampleSave().Encode())));

@@ -98,9 +98,8 @@ void Window::DispatchDraw()
 {
     OnDraw();
     ForEach([&](Component& component) {
-        const Point at = position + component.position;
-        if (component.visible && (drawAllComponents || ReachesScreen(at, component.size)))
-            component.Draw(at);
+        if (component.visible)
+            component.Draw(position + component.position);
     });
 }
 

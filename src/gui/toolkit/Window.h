@@ -61,8 +61,6 @@ public:
 
     Point position;
     Point size;
-    /// Cleared by a window whose components may lie far off the screen.
-    bool drawAllComponents = true;
     Button* okayButton = nullptr;   ///< activated by Return and Enter
     Button* cancelButton = nullptr; ///< activated by Escape
 
