@@ -2,30 +2,15 @@
 
 #include "simulation/ParticleRef.h"
 #include "simulation/ScriptUpdateHook.h"
+#include "simulation/step/Prefetcher.h"
 
 #include <cmath>
 
-namespace {
-
-/// Whether, going by a sample, neighbouring slots mostly hold particles that are far apart.
-bool SlotsAreScattered(const Simulation& sim)
-{
-    constexpr int SampleEvery = 1000;
-    constexpr float Far = 8;
-    int balance = 0;
-    for (int i = 0; i < sim.lastActiveIndex; i += SampleEvery)
-        balance += std::abs(sim.parts[i].y - sim.parts[i + 1].y) > Far ? 1 : -1;
-    return balance > 0;
-}
-
-} // namespace
-
 [[gnu::flatten]] void ParticleStep::StepAll(Simulation& sim)
 {
-    const bool prefetch = SlotsAreScattered(sim);
+    Prefetcher prefetcher(sim);
     for (int i = 0; i <= sim.lastActiveIndex; i++) {
-        if (prefetch)
-            Prefetch(sim, i);
+        prefetcher.Reach(i);
         const Particle& part = sim.parts[i];
         if (!part.type)
             continue;
@@ -34,40 +19,6 @@ bool SlotsAreScattered(const Simulation& sim)
             ParticleStep(sim, i, pixel).Run();
         else
             sim.KillPart(i);
-    }
-}
-
-/// After some play, the order of the slots has nothing to do with the particles' places, and every neighbour is a
-/// cache miss. So the map around a later particle is fetched ahead, and through it the neighbours of a nearer one.
-[[gnu::always_inline]] inline void ParticleStep::Prefetch(Simulation& sim, int i)
-{
-    constexpr int MapAhead = 16, NeighboursAhead = 6;
-    constexpr int SeldomConducts = 50;
-    if (i >= NPART - MapAhead)
-        return;
-    // A wrong guess does no harm, as long as the rows around it are in the map.
-    const auto entryOf = [&](const Particle& part) {
-        constexpr unsigned Margin = 3 * XRES;
-        const auto [x, y] = part.Rounded();
-        return Flat(sim.pmap) + Margin + std::min(unsigned(y * XRES + x) - Margin, NPART - 2 * Margin);
-    };
-    const Particle* const part = &sim.parts[i];
-
-    const MapCell* const later = entryOf(part[MapAhead]);
-#pragma GCC unroll 5
-    for (int dy = -2; dy <= 2; dy++)
-        __builtin_prefetch(later + dy * XRES);
-
-    const MapCell* const nearer = entryOf(part[NeighboursAhead]);
-    const auto neighbour = [&](int dx, int dy) { return &sim.PartOf(nearer[dy * XRES + dx]); };
-    const Element& element = sim.elements[ElementPart(part[NeighboursAhead].type)];
-    __builtin_prefetch(&neighbour(0, 1)->type);
-    if (element.Has(TYPE_LIQUID))
-        __builtin_prefetch(&neighbour(0, -2)->temp);
-    if (element.HeatConduct > SeldomConducts) {
-#pragma GCC unroll 8
-        for (const auto [dx, dy] : scanOffsets<1>)
-            __builtin_prefetch(&neighbour(dx, dy)->temp);
     }
 }
 

@@ -50,7 +50,6 @@ private:
     bool Alive() const { return part.type != QX_NONE; }
 
     // ParticleStep.cpp. Those that return a bool say whether the step goes on.
-    static void Prefetch(Simulation& sim, int i);
     void Run();
     [[gnu::noinline]] bool SurviveWall();
     Vector2D StirAir();
