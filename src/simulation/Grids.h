@@ -46,8 +46,6 @@ public:
     /// Always a valid slot; 0 for an empty pixel.
     constexpr int Index() const { return int(bits >> 8); }
     constexpr explicit operator bool() const { return bits != 0; }
-    /// The index times 256 plus the type, as scripts see it.
-    constexpr int Packed() const { return int(bits); }
 
     bool operator==(const MapCell&) const = default;
 

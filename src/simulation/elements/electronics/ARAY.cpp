@@ -6,7 +6,6 @@
 #include "simulation/elements/Reach.h"
 #include "simulation/elements/electronics/Rays.h"
 #include "simulation/elements/electronics/Sparks.h"
-#include "simulation/elements/powered/Power.h"
 
 namespace {
 

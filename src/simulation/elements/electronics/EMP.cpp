@@ -4,7 +4,6 @@
 #include "simulation/elements/Elements.h"
 #include "simulation/elements/Reach.h"
 #include "simulation/elements/electronics/Sparks.h"
-#include "simulation/elements/powered/Power.h"
 
 namespace {
 
