@@ -188,6 +188,8 @@ void UiDriver::RunLoopUntil(const std::function<bool()>& finished)
 {
     if (!manager.IsRunning())
         return;
+    if (answers.empty() && standingAnswer)
+        answers.push_back(standingAnswer);
     if (answers.empty()) {
         ADD_FAILURE() << "no answer for the blocking dialogue " << DialogueText();
         return;

@@ -57,6 +57,10 @@ public:
     /// Queues what the user does in the next blocking dialogue that has no answer yet. It must close the dialogue.
     void Answer(std::function<void()> gestures) { answers.push_back(std::move(gestures)); }
     void Answer(std::string buttonText);
+    /// If set, answers every blocking dialogue for which nothing is queued.
+    std::function<void()> standingAnswer;
+    /// Whether the main loop would return here: the program has quit, or the dialogue being answered has closed.
+    bool LoopHasEnded() const { return !manager.IsRunning() || (loopFinished && loopFinished()); }
 
     /// The top window, if it is a T.
     template <class T = ui::Window>
