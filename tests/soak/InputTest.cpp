@@ -13,11 +13,47 @@ namespace {
 
 /// What means something to some text box, and what should not.
 constexpr const char* phrases[] = {
-    "alice", "secret", "Volcano 3", "user:bob", "id:2", "history:1", "watr", "0", "7", "255", "-1", "#ff", "1e30", "99999999999",
-    "{p}", "{t}", "{c:2|link}", "{t:1|link}", "{a:http://x|y}", "../up", "a/b", "%s%n%", " ", "two\nlines\n", "\bo\x0F\x01", "\xFF\xC3\xA9",
-    "!set type all plut", "!set life all 1000", "!create stkm 50,50", "!bubble 100,100", "!reset sparks", "!load 1",
-    "for i = 1, 3 do", "end", "print(kso.input('Say'))", "kso.message_box('A', 'B', true)", "kso.set_console(0)",
-    "kso.getscript('alice', 'hello', 1)", "sim.loadSave(2, 1)", "sim.loadStamp(0, 50, 50)", "sim.saveStamp(0, 0, 90, 90)",
+    "alice",
+    "secret",
+    "Volcano 3",
+    "user:bob",
+    "id:2",
+    "history:1",
+    "watr",
+    "0",
+    "7",
+    "255",
+    "-1",
+    "#ff",
+    "1e30",
+    "99999999999",
+    "{p}",
+    "{t}",
+    "{c:2|link}",
+    "{t:1|link}",
+    "{a:http://x|y}",
+    "../up",
+    "a/b",
+    "%s%n%",
+    " ",
+    "two\nlines\n",
+    "\bo\x0F\x01",
+    "\xFF\xC3\xA9",
+    "!set type all plut",
+    "!set life all 1000",
+    "!create stkm 50,50",
+    "!bubble 100,100",
+    "!reset sparks",
+    "!load 1",
+    "for i = 1, 3 do",
+    "end",
+    "print(kso.input('Say'))",
+    "kso.message_box('A', 'B', true)",
+    "kso.set_console(0)",
+    "kso.getscript('alice', 'hello', 1)",
+    "sim.loadSave(2, 1)",
+    "sim.loadStamp(0, 50, 50)",
+    "sim.saveStamp(0, 0, 90, 90)",
     "elem.free(e or elem.allocate('a', 'b')) e = nil",
     "e = elem.allocate('a', 'c') elem.element(e, {MenuVisible = 1, MenuSection = elem.SC_POWDERS})",
     "elem.loadDefault()",
@@ -114,7 +150,8 @@ private:
             route.follow(game, dice);
         }
         const bool leadsAway = game.Top() != &game.controller.GetView();
-        for (int gestures = dice.Below(60); gestures > 0 && game.manager.IsRunning(); gestures--) {
+        const int maxGestures = monkey.TopScreen() == route.screen ? 60 : 5;
+        for (int gestures = dice.Below(maxGestures); gestures > 0 && game.manager.IsRunning(); gestures--) {
             monkey.Act();
             LimitParticles(game.sim);
             if (leadsAway && game.Top() == &game.controller.GetView())

@@ -10,9 +10,9 @@ namespace {
 
 constexpr int EventsPerFrame = 8;
 
-constexpr int specialKeys[] = {key::Backspace, key::Backspace, key::Tab,   key::Return, key::Escape, key::Delete, key::KeypadEnter,
-                               key::Up,        key::Down,      key::Right, key::Left,   key::Insert, key::Home,   key::End,
-                               key::F1,        key::F2,        key::F3,    key::F5};
+constexpr int specialKeys[] = {key::Backspace,   key::Backspace, key::Tab,  key::Return, key::Escape, key::Delete,
+                               key::KeypadEnter, key::Up,        key::Down, key::Right,  key::Left,   key::Insert,
+                               key::Home,        key::End,       key::F1,   key::F2,     key::F3,     key::F5};
 
 constexpr MouseButton SideButton{8};
 constexpr MouseButton buttons[] = {MouseButton::Left, MouseButton::Middle, MouseButton::Right, SideButton};
@@ -57,9 +57,10 @@ void Monkey::Act()
         int weight;
         void (Monkey::*run)();
     } gestures[] = {
-        {24, &Monkey::ClickComponent}, {4, &Monkey::ClickAnywhere}, {8, &Monkey::Drag},        {10, &Monkey::MovePointer},
-        {3, &Monkey::ToggleButton},    {6, &Monkey::TurnWheel},     {24, &Monkey::HitKey},     {8, &Monkey::HitShortcut},
-        {4, &Monkey::ToggleModifier},  {1, &Monkey::TypePhrase},    {8, &Monkey::PastePhrase}, {12, &Monkey::LetGo},
+        {24, &Monkey::ClickComponent}, {4, &Monkey::ClickAnywhere}, {8, &Monkey::Drag},
+        {10, &Monkey::MovePointer},    {3, &Monkey::ToggleButton},  {6, &Monkey::TurnWheel},
+        {24, &Monkey::HitKey},         {8, &Monkey::HitShortcut},   {4, &Monkey::ToggleModifier},
+        {1, &Monkey::TypePhrase},      {8, &Monkey::PastePhrase},   {12, &Monkey::LetGo},
     };
     (this->*dice.PickByWeight(gestures).run)();
 }
@@ -111,7 +112,8 @@ void Monkey::Drag()
     MovePointer();
     SetButton(button, true);
     for (int moves = dice.Between(1, 3); moves > 0; moves--)
-        MoveTo(dice.OneIn(4) ? AnyPoint() : driver.manager.pointer + ui::Point{dice.Between(-30, 30), dice.Between(-30, 30)});
+        MoveTo(dice.OneIn(4) ? AnyPoint()
+                             : driver.manager.pointer + ui::Point{dice.Between(-30, 30), dice.Between(-30, 30)});
     SetButton(button, false);
 }
 

@@ -61,6 +61,6 @@ private:
     std::span<const char* const> phrases;
     int eventCount = 0;
     int heldModifiers = 0;
-    unsigned heldButtons = 0;               ///< a bit for each button's number
+    unsigned heldButtons = 0;             ///< a bit for each button's number
     const ui::Window* blocking = nullptr; ///< the innermost blocking dialogue
 };

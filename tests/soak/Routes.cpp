@@ -25,9 +25,14 @@ void LetRequestsEnd(GameFixture& game, Dice& dice)
     LetLoad(game, dice, [] { return RequestBroker::Instance().IsIdle(); });
 }
 
+bool ShowsTiles(const GameFixture& game)
+{
+    return !game.All<ui::SaveButton>().empty();
+}
+
 void LetTilesAppear(GameFixture& game, Dice& dice)
 {
-    LetLoad(game, dice, [&] { return !game.All<ui::SaveButton>().empty(); });
+    LetLoad(game, dice, [&] { return ShowsTiles(game); });
 }
 
 template <class T>
@@ -113,23 +118,16 @@ void OpenStamps(GameFixture& game, Dice& dice)
 void OpenFiles(GameFixture& game, Dice& dice)
 {
     const GameSave save = SampleSave();
-    WriteLocalSave(&save, Format("%s/sample %d.kgs", LocalSaveFolder, dice.Below(30)));
+    WriteLocalSave(&save, Format("%s/sample %d.kgs", LocalSaveFolder, dice.Below(14)));
     game.controller.OpenLocalBrowse();
     LetTilesAppear(game, dice);
 }
 
-void RenameFile(GameFixture& game, Dice& dice)
+void ActOnFile(GameFixture& game, Dice& dice, void (ui::SaveButton::*action)())
 {
     OpenFiles(game, dice);
-    if (const auto tiles = game.All<ui::SaveButton>(); !tiles.empty())
-        dice.Pick(tiles)->ActivateHistoryOrRename();
-}
-
-void DeleteFile(GameFixture& game, Dice& dice)
-{
-    OpenFiles(game, dice);
-    if (const auto tiles = game.All<ui::SaveButton>(); !tiles.empty())
-        dice.Pick(tiles)->ActivateAuthorOrDelete();
+    if (game.RunUntil([&] { return ShowsTiles(game); }))
+        (dice.Pick(game.All<ui::SaveButton>())->*action)();
 }
 
 void StartBulkAction(GameFixture& game, Dice& dice)
@@ -160,7 +158,7 @@ constexpr const char* ScriptWindow = R"(
 #define BY(...) [](GameFixture& game, [[maybe_unused]] Dice& dice) { __VA_ARGS__; }
 
 constexpr Route routes[] = {
-    {"GameView", 10, PickTool},
+    {"GameView", 16, PickTool},
     {"ConsoleView", 3, BY(game.controller.ShowConsole())},
     {"SearchView", 3, OpenSearch},
     {"PreviewView", 3, OpenPreview},
@@ -186,8 +184,8 @@ constexpr Route routes[] = {
     {"InformationMessage", 1, BY(OpenUploadForm(game, dice); ClickIfShown(game, "Save Uploading Rules"))},
     {"ErrorMessage", 1, BY(game.controller.OpenSavePreview(0, 0, false); LetRequestsEnd(game, dice))},
     {"SaveIDMessage", 1, [](GameFixture&, Dice& dice) { ui::Open<SaveIDMessage>(dice.Next()); }},
-    {"TextPrompt (blocking)", 1, RenameFile},
-    {"ConfirmPrompt (blocking)", 1, DeleteFile},
+    {"TextPrompt (blocking)", 1, BY(ActOnFile(game, dice, &ui::SaveButton::ActivateHistoryOrRename))},
+    {"ConfirmPrompt (blocking)", 1, BY(ActOnFile(game, dice, &ui::SaveButton::ActivateAuthorOrDelete))},
     {"ErrorMessage (blocking)", 1, BY(RunScript(game, "kso.throw_error('Oops')"))},
 };
 

@@ -23,11 +23,15 @@ int PlacePatch(Dice& dice, int room)
 } // namespace
 
 Soup::Soup(int seed)
-    : dice(seed), sim(std::make_unique<Simulation>(seed)),
-      patch{PlacePatch(dice, XRES - PatchWidth), PlacePatch(dice, YRES - PatchHeight)}
+    : dice(seed), sim(std::make_unique<Simulation>(seed)), patch{PlacePatch(dice, XRES - PatchWidth),
+                                                                 PlacePatch(dice, YRES - PatchHeight)}
 {
     for (int count = dice.Between(3, 24); count > 0; count--)
         staples.push_back(dice.Below(QX_BUILTIN_COUNT));
+    if (dice.OneIn(3))
+        for (std::size_t count = 3 * staples.size(); count > 0; count--)
+            SpoilElement();
+    sim->BuildMoveRules();
     ChangePhysics();
     ChangeDisplay();
     for (int layer = 0; layer < 8; layer++) {
@@ -56,10 +60,11 @@ void Soup::Meddle()
         int weight;
         void (Soup::*run)();
     } deeds[] = {
-        {10, &Soup::Scatter},        {20, &Soup::DrawParticles}, {6, &Soup::DrawWalls},    {15, &Soup::ApplyTool},
-        {4, &Soup::Decorate},        {4, &Soup::Flood},          {15, &Soup::Spark},       {20, &Soup::SpoilParticles},
-        {15, &Soup::SpoilArea},      {6, &Soup::SteerFigures},   {2, &Soup::PutSign},      {1, &Soup::Remember},
-        {1, &Soup::Undo},            {2, &Soup::CopyAndPaste},   {3, &Soup::ChangePhysics}, {8, &Soup::ChangeDisplay},
+        {10, &Soup::Scatter},   {20, &Soup::DrawParticles}, {6, &Soup::DrawWalls},     {15, &Soup::ApplyTool},
+        {4, &Soup::Decorate},   {4, &Soup::Flood},          {15, &Soup::Spark},        {20, &Soup::SpoilParticles},
+        {15, &Soup::SpoilArea}, {6, &Soup::SteerFigures},   {2, &Soup::PutSign},       {1, &Soup::Remember},
+        {1, &Soup::Undo},       {2, &Soup::CopyAndPaste},   {3, &Soup::ChangePhysics}, {8, &Soup::ChangeDisplay},
+        {4, &Soup::Blow},
     };
     (this->*dice.PickByWeight(deeds).run)();
 }
@@ -111,6 +116,16 @@ void Soup::ApplyTool()
     case 1: return sim->ToolBox(from.x, from.y, to.x, to.y, tool, strength);
     default: return sim->ToolBrush(from.x, from.y, tool, brush, strength);
     }
+}
+
+void Soup::Blow()
+{
+    const auto [x, y] = AnyPoint();
+    if (!InField(x, y))
+        return;
+    sim->CreateWall(x, y, WL_FAN);
+    for (CellGrid<float>* grid : {&sim->fanVelocityX, &sim->fanVelocityY})
+        (*grid)[y / CELL][x / CELL] = float(dice.Between(-300, 300)) / 10;
 }
 
 void Soup::Decorate()
@@ -174,7 +189,8 @@ void Soup::CopyAndPaste()
 {
     constexpr Matrix2D turns[] = {MakeMatrix(1, 0, 0, 1), MakeMatrix(0, 1, -1, 0), MakeMatrix(-1, 0, 0, 1)};
     const bool whole = dice.OneIn(3);
-    GameSave save = whole ? *sim->Save() : *sim->SaveArea(patch.x, patch.y, patch.x + PatchWidth - 1, patch.y + PatchHeight - 1);
+    GameSave save =
+        whole ? *sim->Save() : *sim->SaveArea(patch.x, patch.y, patch.x + PatchWidth - 1, patch.y + PatchHeight - 1);
     if (dice.Chance(3, 4))
         save = GameSave(save.Encode());
     if (whole) {
@@ -245,6 +261,22 @@ void Soup::SpoilArea()
     sim->FloodProperty(x, y, property, HostileValue(property));
 }
 
+void Soup::SpoilElement()
+{
+    Element& element = sim->elements[dice.Pick(staples)];
+    const PropertyDescriptor& property = dice.Pick(Element::GetPropertyList());
+    std::uint32_t value = HostileValue(property);
+    if (property.name.ends_with("Transition"))
+        value = dice.Between(NoTransition, SpecialTransition);
+    const bool isByte = property.kind == PropertyKind::SignedChar || property.kind == PropertyKind::UnsignedChar;
+    if (property.kind != PropertyKind::String)
+        std::memcpy(&property.In<char>(element), &value, isByte ? 1 : sizeof value);
+    if (dice.OneIn(8))
+        element.Properties ^= 1 << dice.Below(std::bit_width(unsigned(PROP_NOCTYPEDRAW)));
+    if (dice.OneIn(30))
+        element.Enabled = 0;
+}
+
 // The dice
 
 PixelPoint Soup::AnyPoint()
@@ -260,7 +292,8 @@ Soup::Stroke Soup::AnyStroke()
 
 int Soup::AnyType()
 {
-    const int type = dice.Chance(3, 4) ? dice.Pick(staples) : dice.Below(dice.OneIn(20) ? QX_AIR + 1 : QX_BUILTIN_COUNT);
+    const int type =
+        dice.Chance(3, 4) ? dice.Pick(staples) : dice.Below(dice.OneIn(20) ? QX_AIR + 1 : QX_BUILTIN_COUNT);
     return type == QX_LIFE ? WithVariant(type, dice.Below(LifeTypeCount + 1)) : type;
 }
 
@@ -281,8 +314,18 @@ int Soup::HostileInt()
 float Soup::HostileFloat()
 {
     using Limits = std::numeric_limits<float>;
-    constexpr float limits[] = {0, 0.5f, XRES, YRES, MAX_TEMP, 1e6f, 2147483648.0f, 1e20f, Limits::min(), Limits::max(),
-                                Limits::infinity(), Limits::quiet_NaN()};
+    constexpr float limits[] = {0,
+                                0.5f,
+                                XRES,
+                                YRES,
+                                MAX_TEMP,
+                                1e6f,
+                                2147483648.0f,
+                                1e20f,
+                                Limits::min(),
+                                Limits::max(),
+                                Limits::infinity(),
+                                Limits::quiet_NaN()};
     const float size = dice.OneIn(3) ? dice.Pick(limits) : float(dice.Below(1 << dice.Below(17))) / 8;
     return dice.OneIn(3) ? -size : size;
 }

@@ -29,11 +29,13 @@ private:
     void DrawParticles();
     void DrawWalls();
     void ApplyTool();
+    void Blow();
     void Decorate();
     void Flood();
     void Spark();
     void SpoilParticles();
     void SpoilArea();
+    void SpoilElement();
     void SteerFigures();
     void PutSign();
     void Remember();
@@ -47,7 +49,7 @@ private:
     int AnyType();
     int HostileInt();
     float HostileFloat();
-    /// The four bytes of a value for that field of a particle.
+    /// The four bytes of a value for that field.
     std::uint32_t HostileValue(const PropertyDescriptor& property);
 
     Dice dice;

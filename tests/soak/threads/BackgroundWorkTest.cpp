@@ -120,4 +120,5 @@ TEST_P(BackgroundWork, RunsBesideTheGameAndSurvivesQuitting)
     ReportTally(Format("threads: quits during %s", GetParam().name), cutShort);
 }
 
-INSTANTIATE_TEST_SUITE_P(Soak, BackgroundWork, testing::ValuesIn(works), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Soak, BackgroundWork, testing::ValuesIn(works),
+                         [](const auto& info) { return info.param.name; });
