@@ -36,9 +36,11 @@ private:
     bool members[QX_NUM] = {};
 };
 
+inline constexpr ElementSet FigureTypes = {QX_STKM, QX_STKM2, QX_FIGH};
+
 constexpr bool IsFigure(int type)
 {
-    return type == QX_STKM || type == QX_STKM2 || type == QX_FIGH;
+    return IsElementId(type) && FigureTypes(type);
 }
 
 constexpr bool IsCloner(int type)

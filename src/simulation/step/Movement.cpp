@@ -22,7 +22,7 @@ void ParticleStep::MoveByVelocity()
 bool ParticleStep::RestInHeap()
 {
     const bool buriedGrain = own->Falldown == FALL_POWDER && around.AllAlike() && part.type == type &&
-                             !own->Has(TYPE_ENERGY) && type != QX_PHOT && !MovesAsFigure();
+                             !own->Has(TYPE_ENERGY) && type != QX_PHOT && !IsFigure(type);
     if (!buriedGrain || !(std::abs(part.vx) < Stride && std::abs(part.vy) < Stride))
         return false;
     const PixelPoint below{x, y + 1};
@@ -44,7 +44,7 @@ bool ParticleStep::RestInHeap()
 
     bumps = part.type == QX_PHOT || sim.ElementOf(part.type).Has(TYPE_ENERGY);
 
-    if (MovesAsFigure())
+    if (IsFigure(type))
         MoveFigure();
     else if (own->Has(TYPE_ENERGY))
         MoveEnergy(stagnant);

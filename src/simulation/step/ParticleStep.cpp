@@ -103,7 +103,7 @@ Vector2D ParticleStep::OwnGravity() const
     const Vector2D fall = FallAt(x, y), newtonian{InCell(sim.gravity.fieldX), InCell(sim.gravity.fieldY)};
     if (type == QX_ANAR) [[unlikely]]
         return VectorSubtract(fall, newtonian);
-    return own->Has(TYPE_SOLID) || MovesAsFigure() ? fall : VectorAdd(fall, newtonian);
+    return own->Has(TYPE_SOLID) || IsFigure(type) ? fall : VectorAdd(fall, newtonian);
 }
 
 void ParticleStep::Accelerate(Vector2D wind)

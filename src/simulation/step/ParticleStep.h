@@ -42,11 +42,6 @@ private:
     {
         return Flat(grid)[cell];
     }
-    bool MovesAsFigure() const
-    {
-        static constexpr ElementSet Figures = {QX_STKM, QX_STKM2, QX_FIGH};
-        return Figures(type);
-    }
     bool Alive() const { return part.type != QX_NONE; }
 
     // ParticleStep.cpp. Those that return a bool say whether the step goes on.

@@ -51,7 +51,7 @@ private:
     /// A bit for each of the eight that held the type.
     unsigned Holding(int type) const
     {
-        return _mm_movemask_epi8(_mm_cmpeq_epi8(types, _mm_set1_epi32(type * 0x01010101))) & Ring;
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(types, _mm_set1_epi32(int(type * 0x01010101u)))) & Ring;
     }
 
     __m128i types; ///< of three rows of four pixels, a byte each
