@@ -84,10 +84,11 @@ float ParticleStep::ConductHeatAmongAlike()
     // Who takes part is too irregular for branches: those who do not get a stand-in that adds nothing.
     std::array<float*, 8> others;
     float nobody = 0;
+    float* choices[2] = {&nobody};
     int count = 0;
     around.ForEach([&](int n, MapCell cell) {
         const bool shares = SharesHeatWith(cell);
-        float* const choices[] = {&nobody, &sim.PartOf(cell).temp};
+        choices[true] = &sim.PartOf(cell).temp;
         others[n] = choices[shares];
         count += shares;
     });
@@ -100,7 +101,7 @@ bool ParticleStep::SharesHeatWith(MapCell neighbour) const
     if (ConductsConditionally(other)) [[unlikely]]
         if (Insulated(type, other) || (other == QX_HSWC && sim.parts[neighbour.Index()].life != PowerOn))
             return false;
-    return (other != QX_NONE) & (sim.elements[other].HeatConduct != 0);
+    return other * sim.elements[other].HeatConduct != 0; // neither empty nor an insulator
 }
 
 float ParticleStep::Equalise(const std::array<float*, 8>& others, int count)
