@@ -174,6 +174,7 @@ private:
     bool strokeActive = false;
     int strokeSlot = 0;
     bool revertToFreehand = false; ///< the modifier that chose the mode has been let go during the stroke
+    bool fillPending = false;      ///< no tick has filled yet: a quick click can begin and end between two
     ui::Point strokeStart;
     std::vector<ui::Point> pendingPoints; ///< of a freehand stroke, drawn at the next tick
 

@@ -137,6 +137,8 @@ TEST_F(Editing, FilesAreSavedRewrittenAndOpenedWithCtrl)
     Put(20, 10, QX_DMND);
     ctrlClick(SaveButton);
     EXPECT_TRUE(game.Top<GameView>()) << "there is nothing to ask";
+    game.Key('r', Ctrl);
+    EXPECT_EQ(game.Count(QX_DMND), 2) << "reloading gives what was saved last";
     game.Click("Erase everything");
     EXPECT_EQ(game.Count(QX_DMND), 0);
     EXPECT_FALSE(game.Get<ui::Button>("Reload the simulation").enabled);
@@ -153,6 +155,9 @@ TEST_F(Editing, FilesAreSavedRewrittenAndOpenedWithCtrl)
 
     std::filesystem::remove_all("Saves");
     PutFile("Saves", "a file in the folder's place");
+    Put(30, 10, QX_DMND);
     ctrlClick(SaveButton);
     EXPECT_EQ(game.DialogueText(), "Error: Unable to write save file.");
+    game.controller.ReloadSim();
+    EXPECT_EQ(game.Count(QX_DMND), 2) << "what could not be written does not pass for saved";
 }

@@ -78,6 +78,16 @@ TEST_F(Stroke, ModifiersScaleTheStrength)
     EXPECT_NEAR(heatOfClick(Ctrl | Shift), 10 * plain, 0.01) << "the simulation's tools paint where others fill";
 }
 
+TEST_F(Stroke, AClickBetweenTwoFramesStillFills)
+{
+    DragWith(Ctrl, {100, 100}, {119, 109});
+    game.Hold(Ctrl | Shift);
+    game.Move({105, 105});
+    game.MouseDown(RightButton);
+    game.MouseUp(RightButton);
+    EXPECT_EQ(game.Count(QX_METL), 0);
+}
+
 TEST_F(Stroke, NothingIsPaintedOnceTheButtonIsUp)
 {
     const std::pair<const char*, std::function<void()>> interruptions[] = {

@@ -8,6 +8,17 @@
 #include "simulation/Simulation.h"
 #include "simulation/save/GameSave.h"
 
+namespace {
+
+/// Reloading reads the record, not the disk, so the two must agree.
+void Rewrite(SaveFile& file, std::unique_ptr<GameSave> content)
+{
+    if (WriteLocalSave(content.get(), file.GetFileName()))
+        file.SetGameSave(std::move(content));
+}
+
+} // namespace
+
 void GameController::ReportUnusableSave(const std::exception& error)
 {
     ui::Open<ErrorMessage>("Cannot open save", error.what());
@@ -55,13 +66,13 @@ std::unique_ptr<GameSave> GameController::SaveWholeField() const
 
 void GameController::OpenLocalSaveWindow(bool inPlace)
 {
-    const SaveFile* current = model->GetSaveFile();
+    SaveFile* current = model->GetSaveFile();
+    if (inPlace && current)
+        return Rewrite(*current, SaveWholeField());
+
     SaveFile file(current ? current->GetDisplayName() : "");
     file.SetGameSave(SaveWholeField());
-    if (inPlace && current)
-        WriteLocalSave(file.GetGameSave(), current->GetFileName());
-    else
-        ui::Open<LocalSaveActivity>(std::move(file), [this](const SaveFile& saved) { LoadSaveFile(saved); });
+    ui::Open<LocalSaveActivity>(std::move(file), [this](const SaveFile& saved) { LoadSaveFile(saved); });
 }
 
 SaveInfo GameController::PrepareUpload() const

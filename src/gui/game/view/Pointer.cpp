@@ -94,6 +94,7 @@ void GameView::BeginStroke(ui::Point at, MouseButton button)
     case MouseButton::Middle: strokeSlot = AlternateTool; break;
     }
     strokeActive = true;
+    fillPending = strokeMode == StrokeMode::Fill;
     if (pendingPoints.empty())
         controller.TakeUndoSnapshot();
     if (strokeMode == StrokeMode::Freehand)
@@ -115,6 +116,7 @@ void GameView::ContinueStroke()
         if (!pendingPoints.empty())
             controller.DrawPoints(strokeSlot, std::exchange(pendingPoints, {}));
     } else if (strokeActive && strokeMode == StrokeMode::Fill) {
+        fillPending = false;
         controller.DrawFill(strokeSlot, pointer);
     } else if (strokeActive && strokeMode == StrokeMode::Line && IsWindToolActive()) {
         controller.DrawLine(strokeSlot, strokeStart, SnapLineEnd(strokeStart, pointerPosition));
@@ -127,7 +129,10 @@ void GameView::CompleteStroke(ui::Point end)
     case StrokeMode::Freehand: controller.ToolClick(strokeSlot, end); break;
     case StrokeMode::Line: controller.DrawLine(strokeSlot, strokeStart, StrokeEnd(strokeStart, end)); break;
     case StrokeMode::Rectangle: controller.DrawRect(strokeSlot, strokeStart, StrokeEnd(strokeStart, end)); break;
-    case StrokeMode::Fill: break;
+    case StrokeMode::Fill:
+        if (fillPending)
+            controller.DrawFill(strokeSlot, end);
+        break;
     }
 }
 
