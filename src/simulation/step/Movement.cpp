@@ -26,8 +26,8 @@ bool ParticleStep::RestInHeap()
     if (!buriedGrain || !(std::abs(part.vx) < Stride && std::abs(part.vy) < Stride))
         return false;
     const PixelPoint below{x, y + 1};
-    if (PixelOf(part.x + part.vx, part.y + part.vy) != below || part.PixelX() != x ||
-        sim.MoveKind(type, below.x, below.y) != Move::Blocked)
+    if (PixelOf(part.x + part.vx, part.y + part.vy) != below || part.PixelX() != x || !InField(below.x, below.y) ||
+        sim.MoveKindAt(type, below.x, below.y) != Move::Blocked)
         return false;
 
     sim.rng.Next(); // the side to slide to
