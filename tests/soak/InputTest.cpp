@@ -57,6 +57,7 @@ constexpr const char* phrases[] = {
     "elem.free(e or elem.allocate('a', 'b')) e = nil",
     "e = elem.allocate('a', 'c') elem.element(e, {MenuVisible = 1, MenuSection = elem.SC_POWDERS})",
     "elem.loadDefault()",
+    "kso.register_keypress(function(key) print(key) end)",
     "local function f() kso.unregister_step(f) kso.input('Step') end kso.register_step(f)",
     "local function f() kso.unregister_mouseclick(f) kso.throw_error('Click') end kso.register_mouseclick(f)",
     "local b = Button(9, 9, 80, 80) b:action(function() ui.removeComponent(b) kso.input() end) ui.addComponent(b)",
@@ -153,7 +154,7 @@ private:
         const int maxGestures = monkey.TopScreen() == route.screen ? 60 : 5;
         for (int gestures = dice.Below(maxGestures); gestures > 0 && game.manager.IsRunning(); gestures--) {
             monkey.Act();
-            LimitParticles(game.sim);
+            LimitParticles(game);
             if (leadsAway && game.Top() == &game.controller.GetView())
                 break;
         }
@@ -174,11 +175,11 @@ private:
             monkey.Act();
     }
 
-    /// A flooded field would take up all the time.
-    static void LimitParticles(Simulation& sim)
+    /// A flooded field would take up all the time. Other windows count on the field standing still below them.
+    static void LimitParticles(GameFixture& game)
     {
-        if (sim.lastActiveIndex > 20'000)
-            sim.ClearSim();
+        if (game.Top<GameView>() && game.sim.particleCount > 20'000)
+            game.sim.ClearSim();
     }
 
     const std::string searchPath = std::getenv("PATH");

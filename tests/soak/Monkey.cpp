@@ -1,5 +1,7 @@
 #include "soak/Monkey.h"
 
+#include "gui/toolkit/Button.h"
+
 #include <cxxabi.h>
 #include <utility>
 
@@ -199,7 +201,9 @@ ui::Point Monkey::AnyPoint()
 
 ui::Point Monkey::PointOnComponent()
 {
-    const std::vector<ui::Component*> components = driver.All();
+    std::vector<ui::Component*> components = driver.All();
+    if (dice.OneIn(3))
+        std::erase_if(components, [](ui::Component* component) { return !dynamic_cast<ui::Button*>(component); });
     if (components.empty())
         return AnyPoint();
     const ui::Component& target = *dice.Pick(components);

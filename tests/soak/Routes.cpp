@@ -4,6 +4,7 @@
 #include "client/requests/RequestBroker.h"
 #include "common/Text.h"
 #include "gui/dialogues/SaveIDMessage.h"
+#include "gui/profile/ProfileActivity.h"
 #include "gui/save/LocalSaveActivity.h"
 #include "gui/tiles/SaveButton.h"
 #include "gui/toolkit/Button.h"
@@ -16,7 +17,7 @@ namespace {
 /// Gives background work the time to fill the screen, unless the dice want the screen to be used before that.
 void LetLoad(GameFixture& game, Dice& dice, const std::function<bool()>& loaded)
 {
-    int framesLeft = dice.OneIn(4) ? 0 : 20;
+    int framesLeft = dice.OneIn(4) ? 0 : 60;
     (void)game.RunUntil([&] { return framesLeft-- == 0 || loaded(); });
 }
 
@@ -57,6 +58,8 @@ void UseTool(GameFixture& game, Dice& dice, std::string_view identifier)
 {
     constexpr ui::Point places[] = {{0, 0}, {100, 100}, {XRES - 5, YRES - 5}};
     const ui::Point at = dice.Pick(places);
+    if (game.sim.signs.empty() && dice.OneIn(2))
+        game.sim.signs.emplace_back("{p}", at.x - 3, at.y + 9, Sign::Left);
     game.sim.CreateBox(at.x - 5, at.y - 5, at.x + 5, at.y + 5, dice.Below(QX_BUILTIN_COUNT));
     game.model.FindToolByIdentifier(identifier)->Click(game.sim, game.model.GetBrush(), at);
 }
@@ -73,8 +76,18 @@ void PickTool(GameFixture& game, Dice& dice)
 {
     if (dice.OneIn(4))
         LoadOnlineSave(game, dice);
+    // Half of the time not an element, since those are so many and all draw alike.
+    constexpr int otherMenus[] = {SC_WALL, SC_TOOL, SC_DECO};
+    const std::vector<Tool*> tools =
+        dice.OneIn(2) ? game.model.GetAllTools() : game.model.GetMenuList()[dice.Pick(otherMenus)].GetToolList();
     const int slot = dice.OneIn(4) ? RightTool : LeftTool;
-    game.controller.SetActiveTool(slot, dice.Pick(game.model.GetAllTools()));
+    game.controller.SetActiveTool(slot, dice.Pick(tools));
+    if (dice.OneIn(2)) {
+        constexpr int modifiers[] = {UiDriver::Shift, UiDriver::Ctrl, UiDriver::Shift | UiDriver::Ctrl};
+        game.Hold(dice.Pick(modifiers));
+        game.Drag({dice.Below(XRES), dice.Below(YRES)}, {dice.Below(XRES), dice.Below(YRES)});
+        game.Release();
+    }
 }
 
 void OpenSearch(GameFixture& game, Dice& dice)
@@ -92,7 +105,7 @@ void OpenPreview(GameFixture& game, Dice& dice)
 
 void OpenProfile(GameFixture& game, Dice& dice)
 {
-    game.controller.OpenProfile();
+    dice.OneIn(2) ? game.controller.OpenProfile() : void(ui::Open<ProfileActivity>("bob"));
     LetRequestsEnd(game, dice);
 }
 
@@ -106,6 +119,7 @@ void OpenUploadForm(GameFixture& game, Dice& dice)
 {
     LoadOnlineSave(game, dice);
     dice.OneIn(3) ? game.controller.SaveAsCurrent() : game.controller.OpenSaveWindow();
+    LetLoad(game, dice, [&] { return !game.Shows("Saving to server"); });
 }
 
 void OpenStamps(GameFixture& game, Dice& dice)

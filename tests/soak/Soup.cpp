@@ -4,6 +4,7 @@
 #include "simulation/tools/SimTool.h"
 #include "support/Scenes.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -12,6 +13,13 @@ namespace {
 constexpr int PatchWidth = 96, PatchHeight = 64;
 /// How far strokes may leave the patch, and so the field.
 constexpr int Overshoot = 8;
+
+/// Elements that only work together, and that chance would seldom bring together.
+constexpr std::array<int, 5> kits[] = {
+    {QX_PSTN, QX_FRME, QX_PSCN, QX_NSCN, QX_BTRY}, {QX_PIPE, QX_PPIP, QX_PRTI, QX_PRTO, QX_STOR},
+    {QX_PHOT, QX_GLAS, QX_FILT, QX_ARAY, QX_METL}, {QX_STKM, QX_FIGH, QX_LIGH, QX_TESC, QX_BRCK},
+    {QX_SOAP, QX_WATR, QX_CLNE, QX_CRAY, QX_PSCN},
+};
 
 /// At either end of the room, or between.
 int PlacePatch(Dice& dice, int room)
@@ -26,7 +34,9 @@ Soup::Soup(int seed)
     : dice(seed), sim(std::make_unique<Simulation>(seed)), patch{PlacePatch(dice, XRES - PatchWidth),
                                                                  PlacePatch(dice, YRES - PatchHeight)}
 {
-    for (int count = dice.Between(3, 24); count > 0; count--)
+    if (dice.OneIn(3))
+        std::ranges::copy(dice.Pick(kits), std::back_inserter(staples));
+    for (int count = staples.empty() ? dice.Between(3, 24) : 2; count > 0; count--)
         staples.push_back(dice.Below(QX_BUILTIN_COUNT));
     if (dice.OneIn(3))
         for (std::size_t count = 3 * staples.size(); count > 0; count--)
