@@ -41,6 +41,7 @@ function test.properties_keep_their_kinds()
     end
     fails("Invalid element property", elem.property, DUST, "Update")
     fails("Invalid element property", elem.property, DUST, "name", 1)
+    fails("bad argument #2", elem.property, 300, 5)
     fails("Invalid transition (257)", elem.property, DUST, "HighTemperatureTransition", 257)
 end
 

@@ -125,8 +125,10 @@ const PropertyDescriptor& FindProperty(Call& call, std::string_view name)
 int Property(Call& call)
 {
     constexpr int Value = 3;
-    const int id = ElementArgument(call);
+    // Both arguments are of the right types before the element is looked at.
+    call.NumberOnly(1);
     const std::string_view name = StringArgument(call, 2);
+    const int id = ElementArgument(call);
     Element& element = call.Sim().elements[id];
     if (call.count < Value) {
         PushProperty(call.state, element, FindProperty(call, name));
