@@ -78,7 +78,7 @@ TEST_F(ScriptWindowTest, WindowHearsOfInputAndStaysOpen)
     game.Key(ui::key::Escape);
     game.Click({5, 5});
     EXPECT_EQ(Events(), "TryOkay; TryExit; TryExit");
-    EXPECT_FALSE(host.TargetWindow().IsOnTop());
+    EXPECT_FALSE(host.TargetWindow()->IsOnTop());
 }
 
 TEST_F(ScriptWindowTest, FailingCallbackIsLoggedAndRunsAgain)
@@ -119,6 +119,18 @@ TEST(ScriptShutDown, TakesWindowsAndControlsOffTheScreenWithoutRunningThem)
     EXPECT_TRUE(game.controller.GetView().IsOnTop());
     EXPECT_EQ(game.controller.GetView().GetComponents().size(), ownComponents);
     EXPECT_TRUE(game.model.GetLog().empty());
+}
+
+TEST(ScriptWithoutGameView, ControlsAreCheckedButGoNowhere)
+{
+    FreshClient client;
+    GameFixture game;
+    LuaScriptInterface host(game.controller, game.model);
+    EXPECT_EQ(host.Command("ui.addComponent(Label()) ui.removeComponent(Label()) return kso.set_console()"),
+              CommandInterface::CommandRan);
+    EXPECT_EQ(host.GetLastError(), "1");
+    host.Command("ui.addComponent(Window())");
+    EXPECT_NE(host.GetLastError().find("Component expected, got userdata"), std::string::npos) << host.GetLastError();
 }
 
 } // namespace

@@ -36,7 +36,7 @@ int NewestLogLine(lua::Call& call)
 
 int CloseWindows(lua::Call& call)
 {
-    while (runningGame->Top() && runningGame->Top() != &call.host.TargetWindow())
+    while (runningGame->Top() && runningGame->Top() != call.host.TargetWindow())
         runningGame->manager.PopWindow();
     return 0;
 }

@@ -72,8 +72,8 @@ public:
     Simulation& Sim() const { return sim; }
     Renderer& Ren() const { return ren; }
     Graphics& Screen() const { return screen; }
-    /// The game's view, to which scripts add their components.
-    ui::Window& TargetWindow() const { return *window; }
+    /// The game's view, to which scripts add their components. Null until the game screen has set it.
+    ui::Window* TargetWindow() const { return window; }
 
 private:
     enum class KeyAction { Press = 1, Release };

@@ -10,7 +10,11 @@ std::string ScriptValueToText(lua_State* state, int index)
     case LUA_TNIL: return "nil";
     case LUA_TBOOLEAN: return lua_toboolean(state, index) ? "true" : "false";
     case LUA_TNUMBER: return Format(LUA_NUMBER_FMT, lua_tonumber(state, index));
-    case LUA_TSTRING: return lua_tostring(state, index);
+    case LUA_TSTRING: {
+        std::size_t length = 0;
+        const char* text = lua_tolstring(state, index, &length);
+        return {text, length};
+    }
     default: return Format("%s: %p", luaL_typename(state, index), lua_topointer(state, index));
     }
 }

@@ -57,7 +57,8 @@ int ToggleWaterEqualisation(Call& call)
 int SetConsole(Call& call)
 {
     GameController& controller = call.host.Controller();
-    return ReadOrSet(call, !call.host.TargetWindow().IsOnTop(),
+    const ui::Window* game = call.host.TargetWindow();
+    return ReadOrSet(call, !(game && game->IsOnTop()),
                      [&](bool shown) { shown ? controller.ShowConsole() : controller.HideConsole(); });
 }
 

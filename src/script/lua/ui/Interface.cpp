@@ -19,23 +19,21 @@ int CloseWindow(Call& call)
     return 0;
 }
 
-int AddComponent(Call& call)
+/// The argument is checked even while there is no window to put it in.
+template <void (ui::Container::*change)(ui::Component&)>
+int ChangeGameComponents(Call& call)
 {
-    call.host.TargetWindow().AddComponent(ComponentArgument(call, 1));
-    return 0;
-}
-
-int RemoveComponent(Call& call)
-{
-    call.host.TargetWindow().RemoveComponent(ComponentArgument(call, 1));
+    ui::Component& component = ComponentArgument(call, 1);
+    if (ui::Window* window = call.host.TargetWindow())
+        (window->*change)(component);
     return 0;
 }
 
 constexpr NamedFunction Functions[] = {
     {"showWindow", Bind<ShowWindow>},
     {"closeWindow", Bind<CloseWindow>},
-    {"addComponent", Bind<AddComponent>},
-    {"removeComponent", Bind<RemoveComponent>},
+    {"addComponent", Bind<ChangeGameComponents<&ui::Container::AddComponent>>},
+    {"removeComponent", Bind<ChangeGameComponents<&ui::Container::RemoveComponent>>},
 };
 
 } // namespace
