@@ -21,6 +21,28 @@ TEST_F(Editing, TheElementTableIsInTheOrderOfItsIds)
     EXPECT_FALSE(sim.elements[QX_BUILTIN_COUNT].Enabled);
 }
 
+TEST_F(Editing, ASolidEdgeIsTheOuterRingOfCells)
+{
+    const auto countWalls = [&] {
+        int walls = 0, misplaced = 0;
+        for (int y = 0; y < YCELLS; y++)
+            for (int x = 0; x < XCELLS; x++) {
+                const bool border = x == 0 || y == 0 || x == XCELLS - 1 || y == YCELLS - 1;
+                walls += sim.wallMap[y][x] == WL_WALL;
+                misplaced += sim.wallMap[y][x] != (border ? WL_WALL : WL_NONE);
+            }
+        return std::pair{walls, misplaced};
+    };
+    sim.edgeMode = EDGE_SOLID;
+    sim.ClearSim();
+    EXPECT_EQ(countWalls(), std::pair(153 + 153 + 2 * 94, 0));
+
+    sim.edgeMode = 7; // not a mode: taken as void
+    sim.ClearSim();
+    EXPECT_EQ(sim.edgeMode, EDGE_VOID);
+    EXPECT_EQ(countWalls().first, 0);
+}
+
 TEST_F(Editing, ADamagedFreeListNeverHandsOutALiveSlot)
 {
     Fill(100, 100, 109, 100, QX_DMND);

@@ -91,6 +91,27 @@ TEST_F(Grids, GravityWallsShieldOnlyWhatTheyEnclose)
     EXPECT_EQ(sim.gravity.mask[50][60], -1);
 }
 
+TEST_F(Grids, APocketIsOpenOnlyWhereItsFloodStartsOnTheBorder)
+{
+    // Two pockets one cell high, one open to the left edge and its mirror image open to the right. The flood that
+    // fills the left one starts in column 0; the right one is entered from its inner end, so it counts as closed.
+    const auto cell = [](int column) { return column * CELL; };
+    for (const int row : {40, 42}) {
+        sim.CreateWallBox(cell(0), cell(row), cell(12), cell(row), WL_GRAVITY);
+        sim.CreateWallBox(cell(140), cell(row), cell(XCELLS - 1), cell(row), WL_GRAVITY);
+    }
+    sim.CreateWall(cell(12), cell(41), WL_GRAVITY);
+    sim.CreateWall(cell(140), cell(41), WL_GRAVITY);
+    sim.gravity.UpdateMask();
+
+    for (int column = 0; column <= 11; column++)
+        EXPECT_EQ(sim.gravity.mask[41][column], -1) << column;
+    for (int column = 141; column < XCELLS; column++)
+        EXPECT_EQ(sim.gravity.mask[41][column], 0) << column;
+    EXPECT_EQ(sim.gravity.mask[40][5], 0);   // the walls themselves
+    EXPECT_EQ(sim.gravity.mask[41][76], -1); // and the open field
+}
+
 TEST_F(Grids, PausingStopsTimeExceptForRequestedFrames)
 {
     sim.paused = 1;
