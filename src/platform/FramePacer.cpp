@@ -5,6 +5,7 @@
 namespace {
 
 constexpr float MillisecondsPerSecond = 1000;
+constexpr float HighestUncappedLimit = 2;
 
 /// The weight of the newest frame. The cap must react within a few frames; the rate sets the time step, which should
 /// change slowly.
@@ -21,6 +22,8 @@ void Smooth(float& average, float newest, float weight)
 int FramePacer::SleepAfterWork(float workTime, float fpsLimit)
 {
     Smooth(averageWorkTime, workTime, WorkTimeWeight);
+    if (fpsLimit <= HighestUncappedLimit)
+        return 0;
     const float spare = MillisecondsPerSecond / fpsLimit - averageWorkTime;
     return spare > 0 ? ToInt(spare + 0.5f) : 0;
 }

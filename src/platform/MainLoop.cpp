@@ -87,8 +87,8 @@ void MainLoop::PaceFrame()
 {
     ui::WindowManager& manager = ui::WindowManager::Instance();
     const auto elapsed = [&] { return std::chrono::duration<float, std::milli>(Clock::now() - frameStart).count(); };
-    if (manager.IsFrameRateCapped())
-        SDL_Delay(pacer.SleepAfterWork(elapsed(), manager.fpsLimit));
+    if (const int sleep = pacer.SleepAfterWork(elapsed(), manager.fpsLimit); sleep > 0)
+        SDL_Delay(sleep);
     manager.SetMeasuredFps(pacer.RateAfterFrame(elapsed()));
     frameStart = Clock::now();
 }

@@ -55,6 +55,15 @@ TEST(FramePacer, SleepsAwayWhatTheWorkLeavesOfAFrame)
     EXPECT_EQ(pacer.SleepAfterWork(100, 60), 0);
 }
 
+TEST(FramePacer, AveragesTheWorkWhileUncappedToo)
+{
+    FramePacer pacer;
+    for (int frame = 0; frame < 300; frame++)
+        ASSERT_EQ(pacer.SleepAfterWork(5, 2), 0);
+    // 1000 / 60 - 5 ms, rounded: no first frame that sleeps as if the work had cost nothing.
+    EXPECT_EQ(pacer.SleepAfterWork(5, 60), 12);
+}
+
 /// The real loop on SDL's driver that needs no display.
 class MainLoopTest : public testing::Test {
 protected:
