@@ -191,6 +191,9 @@ TEST_F(SolidsTest, HeatShowsInTheirColour)
     coal.temp = 2000;
     Update(coal);
     EXPECT_EQ(LookOf(coal), (ParticleLook{PMODE_FLAT, 255, 170 + 214, 170 + 18, 170 - 23}));
+    // 396.15 K as a float lies a hair less than a kelvin above the glow's start: no glow yet, only ash.
+    coal.temp = 396.15f, coal.tmp2 = 400;
+    EXPECT_EQ(LookOf(coal), (ParticleLook{PMODE_FLAT, 255, 0x22 + 34, 0x22 + 34, 0x22 + 34}));
 
     Particle& filter = Put(120, 100, QX_FILT);
     EXPECT_EQ(LookOf(filter), (ParticleLook{PMODE_BLEND, 127, 0, 0, 520}));

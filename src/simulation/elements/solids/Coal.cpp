@@ -27,14 +27,14 @@ Step UpdateCoal(Simulation& sim, Self self)
 
 Looks DrawCoal(GraphicsContext&, Particle& part, ParticleLook& look)
 {
-    constexpr float GlowsAbove = 395.15f;
-    constexpr int FullGlow = 200; // kelvin above that
+    constexpr double GlowsAbove = 395.15; // in double, so that 396.15 K is still less than a whole kelvin above it
+    constexpr int FullGlow = 200;         // kelvin above that
 
     const int ash = ToInt(float(look.colR) + (float(part.tmp2) - R_TEMP) * 0.33333334f);
     const int grey = std::max(std::min(ash, 170), look.colG);
     look.SetColour(grey, grey, grey);
     if (part.temp > GlowsAbove) {
-        const double glow = float(std::min(ToInt(part.temp - GlowsAbove), FullGlow)) * 0.006283f;
+        const double glow = float(std::min(ToInt(double(part.temp) - GlowsAbove), FullGlow)) * 0.006283f;
         look.SetColour(ToInt(grey + 226 * std::sin(glow)), ToInt(grey + 34 * std::sin(4.55 * glow + 3.14)),
                        ToInt(grey + 64 * std::sin(2.22 * glow + 3.14)));
     }
