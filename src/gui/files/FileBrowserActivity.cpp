@@ -95,7 +95,8 @@ void FileBrowserActivity::MakeNextTile(float dt)
     waitingTiles.push_back(std::move(tile));
 
     progressBar->SetStatus("Rendering thumbnails");
-    progressBar->SetProgress(int(100 * waitingTiles.size() / (waitingTiles.size() + files.size())));
+    const float made = float(waitingTiles.size());
+    progressBar->SetProgress(int(made / (made + float(files.size())) * 100));
 }
 
 void FileBrowserActivity::ShowTiles()
