@@ -101,4 +101,45 @@ TEST_F(Contact, LegacyModeStandsInForHeat)
         });
 }
 
+/// A rule that cannot apply takes no draw, or every later draw of the frame would go to another rule.
+TEST_F(Contact, WhatCannotReactDrawsNoRandomNumber)
+{
+    struct Quiet {
+        int actor, partner;
+        float kelvin = 300, pressure = 0;
+        bool legacy = false, legacyStep = false;
+        void (*prepare)(Particle&) = [](Particle&) {};
+    };
+    const Quiet cases[] = {
+        {QX_WATR, QX_DMND, 300, 0, true, true},
+        {QX_SLTW, QX_DMND, 300, 0, true, true},
+        {QX_WTRV, QX_DMND, 400, 0, true, true},
+        {QX_WATR, QX_DMND},
+        {QX_DSTW, QX_DMND},
+        {QX_WTRV, QX_RBDM, 300, 0, true},
+        {QX_WTRV, QX_RBDM, 280},
+        {QX_FSEP, QX_DMND, 700, 0, false, false, [](Particle& fuse) { fuse.life = 40; }},
+        {QX_GEL, QX_WATR, 300, 0, false, false, [](Particle& gel) { gel.tmp = 100; }},
+        {QX_BRMT, QX_BREC, 500},
+        {QX_CBNW, QX_DMND, 300, -1, false, false, [](Particle& fizz) { fizz.tmp = fizz.tmp2 = 0; }},
+        {QX_TUNG, QX_DMND, 3000},
+    };
+    for (const Quiet& quiet : cases) {
+        SCOPED_TRACE(sim.elements[quiet.actor].Name + " beside " + sim.elements[quiet.partner].Name);
+        sim.ClearSim();
+        sim.legacyEnable = quiet.legacy;
+        Particle& actor = Put(100, 100, quiet.actor);
+        Put(101, 100, quiet.partner);
+        actor.temp = quiet.kelvin;
+        sim.PressureAt(100, 100) = quiet.pressure;
+        quiet.prepare(actor);
+        const Random before = sim.rng;
+        if (quiet.legacyStep)
+            Element::UpdateLegacyMode(sim, {{&sim, int(&actor - sim.parts.data()), 100, 100}, 7, 8});
+        else
+            Update(actor);
+        EXPECT_TRUE(sim.rng == before);
+    }
+}
+
 } // namespace
