@@ -50,6 +50,12 @@ LuaScriptInterface::LuaScriptInterface(GameController& controller, GameModel& mo
     lua::InstallWatchdog(State());
 }
 
+LuaScriptInterface::~LuaScriptInterface()
+{
+    scriptObjects.BeginClosing();
+    luaState.reset();
+}
+
 /// Each step may leave its table on the stack.
 void LuaScriptInterface::OpenTables()
 {

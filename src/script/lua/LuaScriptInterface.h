@@ -19,6 +19,8 @@ class Simulation;
 class LuaScriptInterface final : public ScriptHost {
 public:
     LuaScriptInterface(GameController& controller, GameModel& model);
+    /// Closes the state, whose finalisers delete the windows and controls that scripts have made.
+    ~LuaScriptInterface() override;
 
     /// The host of a state, or of one of its coroutines.
     static LuaScriptInterface& Of(lua_State* state)

@@ -102,3 +102,18 @@ function test.a_window_that_covers_itself_for_ever_is_stopped()
     ui.showWindow(Window())
     assert(game.log():find("stack overflow"))
 end
+
+function test.objects_are_finalised_only_when_the_state_closes()
+    for _, name in ipairs { "Window", "Button", "Label", "Textbox", "Checkbox", "Slider", "ProgressBar" } do
+        local object = _G[name](3, 4)
+        local finalise = debug.getmetatable(object).__gc
+        expect(type(finalise), "function")
+        finalise(object)
+        expect(shown(object:position()), "3 4")
+    end
+    local label = Label(0, 0, 10, 10, "kept")
+    ui.addComponent(label)
+    debug.getmetatable(label).__gc(label)
+    game.frame()
+    expect(label:text(), "kept")
+end

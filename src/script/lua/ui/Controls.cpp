@@ -138,13 +138,14 @@ constexpr lua_CFunction Method = LuaClassBinding<Object>::template Method<method
 template <class Object, auto get, auto set, auto convert = &Call::Raw>
 constexpr lua_CFunction PropertyMethod = Method<Object, Property<Object, get, set, convert>>;
 
-/// With the methods that every control has.
+/// With the methods that every control has, between its own first ones and the others.
 template <class Object>
-void Register(lua_State* state, std::vector<NamedFunction> methods)
+void Register(lua_State* state, std::vector<NamedFunction> methods, std::initializer_list<NamedFunction> more = {})
 {
     methods.push_back({"position", Method<Object, Position>});
     methods.push_back({"size", Method<Object, Size>});
     methods.push_back({"visible", Method<Object, Flag<Object, &ui::Component::visible>>});
+    methods.insert(methods.end(), more);
     LuaClassBinding<Object>::Register(state, methods);
 }
 
@@ -153,21 +154,19 @@ void Register(lua_State* state, std::vector<NamedFunction> methods)
 void RegisterControls(lua_State* state)
 {
     using ui::ProgressBar, ui::Slider;
-    Register<LuaButton>(state, {{"action", Method<LuaButton, Action>},
-                                {"text", Method<LuaButton, ButtonText>},
-                                {"enabled", Method<LuaButton, Flag<LuaButton, &ui::Button::enabled>>}});
+    Register<LuaButton>(state, {{"action", Method<LuaButton, Action>}, {"text", Method<LuaButton, ButtonText>}},
+                        {{"enabled", Method<LuaButton, Flag<LuaButton, &ui::Button::enabled>>}});
     Register<LuaLabel>(state, {{"text", Method<LuaLabel, Text>}});
     Register<LuaTextbox>(state, {{"text", Method<LuaTextbox, Text>},
                                  {"readonly", Method<LuaTextbox, Flag<LuaTextbox, &ui::Textbox::readOnly>>},
                                  {"onTextChanged", Method<LuaTextbox, Action>}});
-    Register<LuaCheckbox>(state, {{"action", Method<LuaCheckbox, Action>},
-                                  {"text", Method<LuaCheckbox, Text>},
-                                  {"checked", Method<LuaCheckbox, Checked>}});
-    Register<LuaSlider>(state, {{"onValueChanged", Method<LuaSlider, Action>},
-                                {"value", PropertyMethod<LuaSlider, &Slider::GetValue, &Slider::SetValue>},
-                                {"steps", PropertyMethod<LuaSlider, &Slider::GetSteps, &Slider::SetSteps>}});
+    Register<LuaCheckbox>(state, {{"action", Method<LuaCheckbox, Action>}, {"text", Method<LuaCheckbox, Text>}},
+                          {{"checked", Method<LuaCheckbox, Checked>}});
+    Register<LuaSlider>(state, {{"onValueChanged", Method<LuaSlider, Action>}},
+                        {{"value", PropertyMethod<LuaSlider, &Slider::GetValue, &Slider::SetValue>},
+                         {"steps", PropertyMethod<LuaSlider, &Slider::GetSteps, &Slider::SetSteps>}});
     Register<LuaProgressBar>(
-        state,
+        state, {},
         {{"progress", PropertyMethod<LuaProgressBar, &ProgressBar::GetProgress, &ProgressBar::SetProgress>},
          {"status", PropertyMethod<LuaProgressBar, &ProgressBar::GetStatus, &ProgressBar::SetStatus, &Call::RawText>}});
 }

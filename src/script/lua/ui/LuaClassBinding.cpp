@@ -2,27 +2,33 @@
 
 namespace lua {
 
-void RegisterClass(lua_State* state, const char* name, lua_CFunction constructor, lua_CFunction toText,
+void RegisterClass(lua_State* state, const char* name, const ClassFunctions& functions,
                    std::span<const NamedFunction> methods)
 {
     lua_newtable(state);
     const int classTable = lua_gettop(state);
-    SetFunctions(state, methods);
-    SetFunctions(state, std::array{NamedFunction{"new", constructor}});
-
-    lua_newtable(state);
-    SetFunctions(state, std::array{NamedFunction{"__call", constructor}});
-    lua_setmetatable(state, classTable);
-
     luaL_newmetatable(state, name);
-    SetFunctions(state, std::array{NamedFunction{"__tostring", toText}});
+    lua_pushvalue(state, classTable);
+    lua_setglobal(state, name);
+
+    // Scripts see the class table as the metatable of its objects, and may add methods to it.
     for (const char* key : {"__metatable", "__index"}) {
         lua_pushvalue(state, classTable);
         lua_setfield(state, -2, key);
     }
-    lua_pop(state, 1);
+    SetFunctions(state,
+                 std::array{NamedFunction{"__tostring", functions.toText}, NamedFunction{"__gc", functions.finalise}});
 
-    lua_setglobal(state, name);
+    lua_newtable(state);
+    SetFunctions(state, std::array{NamedFunction{"__call", functions.construct}});
+    lua_pushvalue(state, classTable);
+    SetFunctions(state, std::array{NamedFunction{"new", functions.construct}});
+    lua_pop(state, 1);
+    lua_setmetatable(state, classTable);
+
+    lua_pushvalue(state, classTable);
+    SetFunctions(state, methods);
+    lua_pop(state, 3);
 }
 
 Call WithoutFirstArgument(const Call& call)

@@ -6,8 +6,13 @@
 
 namespace lua {
 
+/// What the engine calls for a class as a whole.
+struct ClassFunctions {
+    lua_CFunction construct, toText, finalise;
+};
+
 /// Makes the global table of a class, which holds its methods, and the metatable of its objects.
-void RegisterClass(lua_State* state, const char* name, lua_CFunction constructor, lua_CFunction toText,
+void RegisterClass(lua_State* state, const char* name, const ClassFunctions& functions,
                    std::span<const NamedFunction> methods);
 
 /// Takes the object or the class off the front of the arguments, so that the others are numbered from 1.
@@ -19,7 +24,7 @@ class LuaClassBinding {
 public:
     static void Register(lua_State* state, std::span<const NamedFunction> methods)
     {
-        RegisterClass(state, Object::ClassName, Bind<Construct>, Bind<ToText>, methods);
+        RegisterClass(state, Object::ClassName, {Bind<Construct>, Bind<ToText>, Bind<Finalise>}, methods);
     }
 
     /// Raises the engine's type error for an argument that is no object of this class.
@@ -52,6 +57,13 @@ private:
     static int ToText(Call& call)
     {
         return call.Return(Format("%s (%p)", Object::ClassName, static_cast<void*>(&Argument(call, 1))));
+    }
+
+    /// Deletes the object as the state closes.
+    static int Finalise(Call& call)
+    {
+        call.host.scriptObjects.Finalise(call.state, 1, Object::ClassName);
+        return 0;
     }
 };
 

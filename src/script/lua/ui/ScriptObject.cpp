@@ -20,13 +20,21 @@ void ScriptObject::FinishCall(int arguments) const
 
 ScriptObjects::~ScriptObjects()
 {
-    // A window that goes gives the focus to the one below it.
+    BeginClosing();
+}
+
+void ScriptObjects::BeginClosing()
+{
+    // A window that goes gives the focus to the one below it, whose script must not hear of it.
+    closing = true;
     for (const auto& object : objects)
-        object->host = nullptr;
+        if (object)
+            object->host = nullptr;
 }
 
 void ScriptObjects::Adopt(lua_State* state, std::unique_ptr<ScriptObject> object, const char* className)
 {
+    object->place = objects.size();
     ScriptObject& adopted = *objects.emplace_back(std::move(object));
     adopted.host = &LuaScriptInterface::Of(state);
     *static_cast<ScriptObject**>(lua_newuserdata(state, sizeof(ScriptObject*))) = &adopted;
@@ -43,6 +51,16 @@ ScriptObject* ScriptObjects::Find(lua_State* state, int index, const char* class
     const bool matches = lua_rawequal(state, -1, -2);
     lua_pop(state, 2);
     return matches ? *static_cast<ScriptObject**>(lua_touserdata(state, index)) : nullptr;
+}
+
+void ScriptObjects::Finalise(lua_State* state, int index, const char* className)
+{
+    if (!closing)
+        return;
+    if (ScriptObject* object = Find(state, index, className)) {
+        *static_cast<ScriptObject**>(lua_touserdata(state, index)) = nullptr;
+        objects[object->place].reset();
+    }
 }
 
 } // namespace lua

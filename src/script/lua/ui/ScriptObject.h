@@ -38,14 +38,19 @@ private:
     lua_State* BeginCall(const Reference& function, int arguments) const;
     void FinishCall(int arguments) const;
 
-    LuaScriptInterface* host = nullptr; ///< null once the script state has closed
+    LuaScriptInterface* host = nullptr; ///< null once the script state is closing
+    std::size_t place = 0;              ///< in ScriptObjects::objects
 };
 
-/// Owns all objects of one script state, and outlives that state. As none dies earlier, neither a script nor the
-/// toolkit can be left with a dead one.
+/// Owns all objects of one script state. Each lives until the state closes, when the finaliser of its class deletes
+/// it: a reference in the registry keeps it from being collected sooner, so neither a script nor the toolkit can be
+/// left with a dead one.
 class ScriptObjects {
 public:
     ~ScriptObjects();
+
+    /// From here on no script runs for an object, and the finalisers delete them. Call before the state is closed.
+    void BeginClosing();
 
     /// Pushes the object's userdata, with the metatable of that class.
     void Adopt(lua_State* state, std::unique_ptr<ScriptObject> object, const char* className);
@@ -53,8 +58,13 @@ public:
     /// The object at a stack index if it is of that class, else null.
     static ScriptObject* Find(lua_State* state, int index, const char* className);
 
+    /// The finaliser of the class, for the userdata at a stack index. A script that calls it by hand while the state
+    /// is open changes nothing: the object might be in the middle of one of its own events.
+    void Finalise(lua_State* state, int index, const char* className);
+
 private:
-    std::vector<std::unique_ptr<ScriptObject>> objects;
+    bool closing = false;
+    std::vector<std::unique_ptr<ScriptObject>> objects; ///< a deleted object leaves a null behind
 };
 
 } // namespace lua
