@@ -105,7 +105,8 @@ int Allocate(Call& call)
 int Free(Call& call)
 {
     Element& element = call.Sim().elements[ElementArgument(call)];
-    if (element.Identifier.starts_with("DEFAULT"))
+    constexpr std::string_view BuiltInGroup = "DEFAULT";
+    if (element.Identifier.size() > BuiltInGroup.size() && element.Identifier.starts_with(BuiltInGroup))
         call.Fail("Cannot free default elements");
     element.Enabled = 0;
     SetIdentifier(call, element.Identifier, nil);

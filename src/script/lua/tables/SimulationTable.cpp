@@ -46,9 +46,11 @@ int GravityModeSetting(Call& call)
 
 int PrettyPowders(Call& call)
 {
-    const int results = AccessSetting(call, call.Sim().prettyPowders);
+    if (call.count == 0)
+        return call.Return(call.Sim().prettyPowders);
+    AccessSetting(call, call.Sim().prettyPowders);
     call.host.Model().UpdateQuickOptions();
-    return results;
+    return 0;
 }
 
 int EdgeModeSetting(Call& call)
