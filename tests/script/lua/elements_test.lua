@@ -129,6 +129,7 @@ function test.updates_run_after_or_in_place_of_the_elements_own()
         expect(outcome(), case[1])
     end
     fails("Not a function", kso.element_func, 1, CLNE)
+    fails("bad argument #3", kso.element_func, script, 0, "x") -- read before the element is checked
     fails("Invalid element", kso.graphics_func, script, 0)
 end
 

@@ -18,12 +18,16 @@ int LookUpElement(Call& call)
     return call.Return(NamedElement(call, 1));
 }
 
-/// Checks the arguments (function or nil, id), and gives the ID.
-int ScriptTarget(Call& call)
+/// Checks the first argument, a function or nil.
+bool IsClearing(const Call& call)
 {
     if (call.TypeOf(1) != LUA_TFUNCTION && call.TypeOf(1) != LUA_TNIL)
         call.Fail("Not a function");
-    const int id = call.Opt(2, QX_NONE);
+    return call.TypeOf(1) == LUA_TNIL;
+}
+
+int CheckedTarget(const Call& call, int id)
+{
     if (id == QX_NONE || !IsElementId(id))
         call.Fail("Invalid element");
     return id;
@@ -32,18 +36,21 @@ int ScriptTarget(Call& call)
 int ElementFunc(Call& call)
 {
     using Mode = ElementScripts::Mode;
-    const int id = ScriptTarget(call);
-    if (call.TypeOf(1) == LUA_TNIL)
-        call.host.elementScripts.ClearUpdate(id, call.state);
-    else
-        call.host.elementScripts.SetUpdate(id, call.state, 1, call.Opt(3, 0) ? Mode::Instead : Mode::After);
+    if (IsClearing(call)) {
+        call.host.elementScripts.ClearUpdate(CheckedTarget(call, call.Opt(2, QX_NONE)), call.state);
+        return 0;
+    }
+    const int id = call.Opt(2, QX_NONE);
+    const Mode mode = call.Opt(3, 0) ? Mode::Instead : Mode::After;
+    call.host.elementScripts.SetUpdate(CheckedTarget(call, id), call.state, 1, mode);
     return 0;
 }
 
 int GraphicsFunc(Call& call)
 {
-    const int id = ScriptTarget(call);
-    if (call.TypeOf(1) == LUA_TNIL)
+    const bool clearing = IsClearing(call);
+    const int id = CheckedTarget(call, call.Opt(2, QX_NONE));
+    if (clearing)
         call.host.elementScripts.ClearGraphics(id, call.state);
     else
         call.host.elementScripts.SetGraphics(id, call.state, 1);
