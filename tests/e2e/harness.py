@@ -6,6 +6,7 @@ for a condition, and a crash or a hang fails them when the time is up, with the 
 """
 
 import ctypes
+import itertools
 import os
 import struct
 import subprocess
@@ -216,6 +217,13 @@ class Scenario(unittest.TestCase):
 
     def wait_until_gone(self, text, area=None):
         self.wait_for(lambda: not self.screenshot().find_text(text, area), f"the text {text!r} to go")
+
+    def hover_for_text(self, x, y, text, area=None):
+        """Points at (x, y) until the text shows. A move made while a window was still opening goes unseen, so the
+        pointer is nudged by a pixel between looks."""
+        nudges = itertools.cycle((0, 1))
+        return self.wait_for(lambda: self.move(x + next(nudges), y) or self.screenshot().find_text(text, area),
+                             f"the text {text!r}")
 
     def click_text(self, text, area=None, button=LEFT):
         self.click(*self.wait_for_text(text, area), button)

@@ -191,8 +191,8 @@ class RenderModes(Game):
     def test_every_render_mode(self):
         self.start_with_plank()
         self.click(*RENDER_BUTTON)
-        self.move(590, 395)
-        self.look_at("render-options", "Velocity display mode preset")
+        self.hover_for_text(590, 395, "Velocity display mode preset")
+        self.keep_screenshot("render-options")
         for button, modes in self.PRESETS.items():
             self.press(button, modes)
         for name in sorted(self.BOXES.keys() - {"Point"}):
