@@ -184,4 +184,93 @@ TEST_F(Encounter, ConcreteOnConcreteDoesNotSinkIntoWhatIsBelow)
     }
 }
 
+class Reflection : public Encounter {
+protected:
+    /// A light at (100, 100) heading right for an upright wall of the type at x = 101.
+    Particle& ShineAt(int wall, int spectrum = 0x3FFFFFFF)
+    {
+        sim.ClearSim();
+        Fill(101, 90, 101, 110, wall);
+        Particle& photon = Put(100, 100, QX_PHOT);
+        photon.vx = 1;
+        photon.vy = 0;
+        photon.ctype = spectrum;
+        return photon;
+    }
+};
+
+TEST_F(Reflection, AWallTakesTheColoursThatItReflectsFromTheLight)
+{
+    struct Case {
+        int wall, before, after;
+    };
+    const Case cases[] = {{QX_DMND, 0x3FFFFFFF, 0x3FFFFFFF},
+                          {QX_PLEX, 0x3FFFFFFF, 0x1F00003E},
+                          {QX_PLEX, 0x1, 0},
+                          {QX_GOLD, 0x3FFFFFFF, 0x3C038100},
+                          {QX_COAL, 0x3FFFFFFF, 0}};
+    for (const auto& [wall, before, after] : cases) {
+        Particle& photon = ShineAt(wall, before);
+        Run();
+        // Turned straight back, and lost when it has no colour left.
+        EXPECT_EQ(photon.type, after ? QX_PHOT : QX_NONE) << wall << " " << before;
+        EXPECT_EQ(photon.ctype, after) << wall << " " << before;
+        EXPECT_FLOAT_EQ(photon.vx, -1) << wall << " " << before;
+    }
+}
+
+TEST_F(Reflection, AnEmptyPipeTakesTheLightInAndAFullOneReflectsIt)
+{
+    Particle& first = ShineAt(QX_PIPE, 0x1234);
+    first.life = 77;
+    Particle& pipe = At(101, 100);
+    pipe.tmp = 0x300;
+    Run();
+    EXPECT_EQ(first.type, QX_NONE);
+    EXPECT_EQ(pipe.tmp, 0x300 | QX_PHOT);
+    EXPECT_EQ(pipe.tmp2, 76); // its life, which the frame has shortened
+    EXPECT_EQ(pipe.pressureHistory[1], float(0x1234));
+
+    Particle& second = Put(100, 100, QX_PHOT);
+    second.vx = 1;
+    second.vy = 0;
+    Run();
+    EXPECT_EQ(second.type, QX_PHOT);
+    EXPECT_FLOAT_EQ(second.vx, -1);
+}
+
+TEST_F(Reflection, LightOnPTypeSiliconBesideNTypeMakesASpark)
+{
+    ShineAt(QX_PSCN);
+    Put(102, 100, QX_NSCN);
+    Run();
+    const Particle& cell = At(101, 100);
+    EXPECT_EQ(cell.type, QX_SPRK);
+    EXPECT_EQ(cell.ctype, QX_PSCN);
+    EXPECT_EQ(cell.life, 4);
+    EXPECT_EQ(At(101, 99).type, QX_PSCN);
+}
+
+TEST_F(Reflection, ANeutronFindingNoSurfaceGoesOnUntilItIsRefusedAgain)
+{
+    // One in ten neutrons is lost on being refused; the rest keep their velocity for one more try.
+    int kept = 0;
+    for (int tries = 0; tries < 10; tries++) {
+        sim.ClearSim();
+        Put(101, 100, QX_DMND);
+        Particle& neutron = Put(100, 100, QX_NEUT);
+        neutron.vx = 1;
+        neutron.vy = 0;
+        Run();
+        if (!neutron.type)
+            continue;
+        kept++;
+        EXPECT_NEAR(neutron.vx, 1, 0.05); // give or take its jitter
+        EXPECT_TRUE(neutron.flags & FLAG_STAGNANT);
+        Run();
+        EXPECT_EQ(neutron.type, QX_NONE);
+    }
+    EXPECT_GT(kept, 5);
+}
+
 } // namespace
