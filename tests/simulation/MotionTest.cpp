@@ -69,6 +69,37 @@ TEST_F(Motion, EqualisationLevelsTheArmsOfATube)
     EXPECT_NEAR(Surface(117, QX_WATR), 157, 4);
 }
 
+TEST_F(Motion, EqualisationTakesTheFirstLowerSurfaceThatItsFloodComesTo)
+{
+    // Four shafts over a channel with a bubble in it, all held still. Only the drop on the third shaft drifts, and
+    // so only it looks for a lower place. Its flood goes down the third shaft, along the channel and then up the
+    // shafts from left to right before anything below: the first shaft's surface lies above the drop, and so it is
+    // the second shaft's that it takes, not the third's own row, the fourth's or the bubble.
+    HoldStill();
+    sim.waterEqualisation = 1;
+    sim.elements[QX_WATR].Loss = 1;
+    sim.elements[QX_WATR].AirDrag = 0;
+    Fill(80, 130, 143, 207, QX_DMND);
+    for (const auto& [left, top] :
+         {std::pair{84, 140}, std::pair{100, 171}, std::pair{118, 151}, std::pair{134, 191}}) {
+        Fill(left, 131, left + 3, 199, QX_NONE);
+        Fill(left, top, left + 3, 199, QX_WATR);
+    }
+    Fill(84, 200, 139, 203, QX_NONE);
+    Fill(84, 200, 139, 201, QX_WATR);
+    Fill(84, 202, 129, 202, QX_WATR);
+    Fill(131, 202, 139, 202, QX_WATR);
+    Fill(84, 203, 139, 203, QX_WATR);
+    Particle& drop = Put(119, 150, QX_WATR);
+    drop.vx = 0;
+    drop.vy = 1e-6f; // too little to change its position
+
+    ASSERT_NE(RunUntil(4000, [&] { return drop.PixelX() != 119 || drop.PixelY() != 150; }), -1);
+    EXPECT_EQ(drop.PixelX(), 100);
+    EXPECT_EQ(drop.PixelY(), 170);
+    EXPECT_EQ(TypeAt(130, 202), QX_NONE);
+}
+
 TEST_F(Motion, AFastParticleStopsBeforeAWallAndSetsOffADetectorOnTheWay)
 {
     HoldStill();

@@ -101,7 +101,7 @@ bool ParticleStep::Refract()
     if (inGlass == intoGlass || sim.MoveKind(QX_PHOT, target.pixelX, target.pixelY) == Move::Blocked)
         return true;
 
-    const auto outward = SurfaceProbe(sim, SurfaceProbe::GLASS_TEST).SurfaceNormalAlongPath(part).normal;
+    const auto outward = SurfaceProbe(sim, SurfaceProbe::GLASS_TEST).SurfaceNormalAlongPath(part);
     if (!outward || !part.ctype)
         return false;
     const Vector2D normal{-outward->x, -outward->y};
@@ -144,12 +144,15 @@ void ParticleStep::Reflect()
     }
     part.ctype &= ReflectedSpectrum(obstacle.Type());
 
-    const SurfaceProbe::Hit hit = SurfaceProbe(sim, type).SurfaceNormalAlongPath(part);
-    if (type == QX_PHOT)
+    // The photocell sparks before the surface is felt, and so is felt as a spark.
+    const SurfaceProbe probe(sim, type);
+    const SurfaceProbe::Hit hit = probe.SurfaceAlongPath(part);
+    if (type == QX_PHOT && hit.found)
         SparkPhotocell(sim, hit.x, hit.y);
-    if (hit.normal)
-        Mirror(part, *hit.normal);
-    if (hit.normal ? type == QX_PHOT && !(part.ctype & AllWavelengths) : type != QX_NEUT)
+    const std::optional<Vector2D> normal = probe.NormalAt(hit);
+    if (normal)
+        Mirror(part, *normal);
+    if (normal ? type == QX_PHOT && !(part.ctype & AllWavelengths) : type != QX_NEUT)
         sim.KillPart(i);
 }
 

@@ -30,25 +30,26 @@ struct SurfaceProbe::Walker {
     bool active = true;
 };
 
-SurfaceProbe::Hit SurfaceProbe::SurfaceNormalAlongPath(const Particle& part) const
+SurfaceProbe::Hit SurfaceProbe::SurfaceAlongPath(const Particle& part) const
 {
     constexpr int SamplesPerFrame = 16, Samples = 20;
     const float dx = part.vx / SamplesPerFrame, dy = part.vy / SamplesPerFrame;
     float x = part.x, y = part.y;
     for (int sample = 0; sample < Samples; sample++, x += dx, y += dy)
         if (IsSurfacePixel(ToPixel(x), ToPixel(y)))
-            return {ToPixel(x), ToPixel(y), SurfaceNormalAt(ToPixel(x), ToPixel(y), dx, dy)};
+            return {true, ToPixel(x), ToPixel(y), dx, dy};
     return {};
 }
 
-/// At a surface pixel that is approached in the direction (dx, dy).
-std::optional<Vector2D> SurfaceProbe::SurfaceNormalAt(int x, int y, float dx, float dy) const
+std::optional<Vector2D> SurfaceProbe::NormalAt(const Hit& hit) const
 {
     constexpr int Rounds = 10, FewestSteps = 3;
-    if (dx == 0 && dy == 0)
+    const float dx = hit.dx, dy = hit.dy;
+    // What is in the way may have changed since it was found.
+    if (!hit.found || (dx == 0 && dy == 0) || !IsSurfacePixel(hit.x, hit.y))
         return std::nullopt;
 
-    Walker left{x, y, HalfPlaneMask(-dy, dx)}, right{x, y, HalfPlaneMask(dy, -dx)};
+    Walker left{hit.x, hit.y, HalfPlaneMask(-dy, dx)}, right{hit.x, hit.y, HalfPlaneMask(dy, -dx)};
     int steps = 0;
     for (int round = 0; round < Rounds; round++)
         for (Walker* walker : {&left, &right}) {
