@@ -66,6 +66,14 @@ TEST(Brush, ABitmapIsPaddedToAnOddSideAndScaled)
     EXPECT_EQ(PictureOf(brush), "#.... .##.. .....");
     brush.SetRadius({1, 1});
     EXPECT_EQ(PictureOf(brush), "#.. ##. ...");
+
+    // At 41 of 123 the sample lies at 0.99999994, and one step on it rounds to 2: the value there is the mean of the
+    // outer rows and columns, all set, while its neighbours fall between a set and an empty pixel.
+    BitmapBrush corners(Bytes{255, 0, 255, 0, 0, 0, 255, 0, 255}, 3);
+    corners.SetRadius({61, 61});
+    EXPECT_TRUE(corners.GetMask().Covers(41, 41));
+    for (const ui::Point neighbour : {ui::Point(40, 41), ui::Point(42, 41), ui::Point(41, 40), ui::Point(41, 42)})
+        EXPECT_FALSE(corners.GetMask().Covers(neighbour.x, neighbour.y)) << neighbour.x << ", " << neighbour.y;
 }
 
 TEST(Brush, OutlinesTouchEachPixelOnceAndFollowTheSize)

@@ -1,6 +1,7 @@
 #include "gui/game/brushes/BitmapBrush.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -31,12 +32,24 @@ void BitmapBrush::GenerateMask(BrushMask& mask) const
 
 float BitmapBrush::Interpolate(float x, float y) const
 {
-    const int left = int(x), right = std::min(left + 1, origSize - 1);
-    const int top = int(y), bottom = std::min(top + 1, origSize - 1);
-    const auto mix = [](float from, float to, float share) { return from + (to - from) * share; };
-    const auto alongRow = [&](int row) {
-        const std::uint8_t* values = &origBitmap[std::size_t(row) * origSize];
-        return mix(values[left], values[right], x - float(left));
+    // The far neighbour is the pixel that the point reaches one step on, which rounding can put two pixels away.
+    struct Span {
+        int near, far;
+        float at;
+
+        explicit Span(float at, int side)
+            : near(int(std::floor(at))), far(std::min(int(std::floor(at + 1.0f)), side - 1)), at(at)
+        {}
+
+        float Mix(float from, float to) const
+        {
+            return far == near ? from : from + (to - from) / float(far - near) * (at - float(near));
+        }
     };
-    return mix(alongRow(top), alongRow(bottom), y - float(top));
+    const Span column(x, origSize), row(y, origSize);
+    const auto alongRow = [&](int r) {
+        const std::uint8_t* values = &origBitmap[std::size_t(r) * origSize];
+        return column.Mix(values[column.near], values[column.far]);
+    };
+    return row.Mix(alongRow(row.near), alongRow(row.far));
 }

@@ -27,9 +27,10 @@ std::vector<unsigned char> OutlineOf(const BrushMask& mask)
     std::vector<unsigned char> outline;
     outline.reserve(mask.bitmap.size());
     for (int y = 0; y < mask.Height(); y++)
-        for (int x = 0; x < mask.Width(); x++)
-            outline.push_back(covers(x, y) &&
-                              !(covers(x - 1, y) && covers(x + 1, y) && covers(x, y - 1) && covers(x, y + 1)));
+        for (int x = 0; x < mask.Width(); x++) {
+            const bool inner = covers(x - 1, y) && covers(x + 1, y) && covers(x, y - 1) && covers(x, y + 1);
+            outline.push_back(covers(x, y) && !inner ? 255 : 0);
+        }
     return outline;
 }
 
