@@ -211,6 +211,54 @@ TEST_F(Figures, AFighterWaitsAndThenHuntsTheNearerPlayer)
     EXPECT_EQ(fighter.tmp2, 1);
 }
 
+TEST_F(Figures, AFighterTurnsAtPitsAndJumpsOverWhatIsAhead)
+{
+    struct Box {
+        int x1, y1, x2, y2;
+    };
+    const struct {
+        bool leftwards, jetBoots;
+        int rise; ///< of the target above the fighter
+        std::vector<Box> ground;
+        unsigned char control;
+    } cases[] = {
+        // In the air the pit ahead is open 6 and 3 pixels down, and so is the pixel ahead of the front foot.
+        {true, false, 0, {}, CONTROL_RIGHT | CONTROL_UP},
+        {false, false, 0, {}, CONTROL_LEFT | CONTROL_UP},
+        {true, false, 0, {{270, 114, 330, 125}}, CONTROL_LEFT},
+        {false, false, 0, {{270, 114, 330, 125}}, CONTROL_RIGHT},
+        // A ledge 3 pixels down is no pit; the open pixel under the front foot still makes it jump.
+        {true, false, 0, {{270, 115, 296, 116}}, CONTROL_LEFT | CONTROL_UP},
+        // Something just ahead of either foot is jumped over.
+        {true, false, 0, {{270, 114, 330, 125}, {292, 100, 294, 113}}, CONTROL_LEFT | CONTROL_UP},
+        {false, false, 0, {{270, 114, 330, 125}, {306, 100, 308, 113}}, CONTROL_RIGHT | CONTROL_UP},
+        // Jet boots fly straight, upwards only when the target is higher.
+        {true, true, 0, {}, CONTROL_LEFT},
+        {false, true, 10, {}, CONTROL_RIGHT | CONTROL_UP},
+    };
+    for (const auto& [leftwards, jetBoots, rise, ground, control] : cases) {
+        sim.ClearSim();
+        for (const auto& [x1, y1, x2, y2] : ground)
+            Fill(x1, y1, x2, y2, QX_DMND);
+        // The players are found by the last position of their first knee. At equal distance the first one wins.
+        Put(200, 50, QX_STKM);
+        Put(400, 50, QX_STKM2);
+        const auto aim = [](FigureState& player, float x) { player.limbs[FirstKnee].previousX = x; };
+        aim(sim.player, 250);
+        aim(sim.player2, leftwards ? 350 : 340);
+        for (FigureState* player : {&sim.player, &sim.player2})
+            player->limbs[FirstKnee].previousY = float(100 - rise);
+
+        Particle& fighter = Put(300, 100, QX_FIGH);
+        FigureState& state = sim.FighterOf(fighter);
+        state.jetBoots = jetBoots;
+        state.limbs[FirstFoot] = {297, 112, 297, 112, 0, 0};
+        state.limbs[SecondFoot] = {303, 112, 303, 112, 0, 0};
+        Update(fighter);
+        EXPECT_EQ(state.previousControl, control) << leftwards << ' ' << jetBoots << ' ' << ground.size();
+    }
+}
+
 TEST_F(Figures, AFighterFiresOnlyWhatHurts)
 {
     Hover();

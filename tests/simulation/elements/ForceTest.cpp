@@ -1,4 +1,5 @@
 #include "CircuitTest.h"
+#include "simulation/elements/force/Pipe.h"
 
 namespace {
 
@@ -57,6 +58,61 @@ TEST_F(Pipes, APoweredPipeStopsStartsAndReverses)
     EXPECT_GT(Send(Left - 1, Right + 1), 0);
     command(QX_INST);
     EXPECT_GT(Send(Right + 1, Left - 1), 0);
+}
+
+TEST_F(Pipes, OpenOnlyWhereNoWallHoldsParticlesIn)
+{
+    const struct {
+        int wall;
+        bool powered, light, opens;
+    } exits[] = {
+        {WL_NONE, false, false, true},   {WL_NONE, false, true, true},      {WL_FAN, false, false, true},
+        {WL_WALL, false, false, false},  {WL_AIRONLY, false, false, false}, {WL_CONDUCTIVE, false, false, false},
+        {WL_EWALL, false, false, false}, {WL_EWALL, true, false, true},
+    };
+    for (const auto& [wall, powered, light, opens] : exits) {
+        sim.ClearSim();
+        // The pipe and its only exit lie in different wall cells.
+        Particle& pipe = Put(103, 101, QX_PIPE);
+        Run(70);
+        ASSERT_EQ(pipe.ctype, PipeBordered);
+        ASSERT_EQ(pipe.life, 0);
+        sim.DeletePartAt(104, 101);
+        sim.CreateWall(104, 101, wall);
+        sim.electricityMap[101 / CELL][104 / CELL] = powered ? 8 : 0;
+        if (light)
+            Put(104, 101, QX_PHOT);
+        Update(pipe);
+        EXPECT_EQ(pipe.life, opens ? 50 : 0) << wall << ' ' << powered << ' ' << light;
+    }
+}
+
+TEST_F(Pipes, ObeyRequestsOnTheirNextUpdate)
+{
+    Particle& pipe = Put(100, 100, QX_PPIP);
+    const Particle& border = Put(102, 98, QX_BRCK);
+    pipe.ctype = PipeRed;
+    pipe.life = 1;
+
+    // Start wins over stop, and lights the border.
+    pipe.tmp = PIPE_STOPPED | PIPE_START_REQUEST | PIPE_STOP_REQUEST;
+    Update(pipe);
+    EXPECT_EQ(pipe.tmp, 0);
+    EXPECT_EQ(border.tmp, 1);
+
+    // A one-pixel cell that pushes towards direction 7 - 5 and was coloured from direction 7 - 2: reversing it swaps
+    // the two links and the outer colours.
+    const int inlet = 0x200 | 5 << 10, outlet = 0x2000 | 2 << 14;
+    pipe.tmp = PIPE_SINGLE | inlet | outlet | PIPE_REVERSE_REQUEST;
+    Update(pipe);
+    EXPECT_EQ(pipe.tmp, PIPE_SINGLE | 0x200 | 2 << 10 | 0x2000 | 5 << 14 | PIPE_REVERSED);
+    EXPECT_EQ(pipe.ctype, PipeBlue);
+    EXPECT_EQ(border.tmp, 1);
+
+    pipe.tmp |= PIPE_STOP_REQUEST;
+    Update(pipe);
+    EXPECT_EQ(pipe.tmp & PIPE_STOPPED, PIPE_STOPPED);
+    EXPECT_EQ(border.tmp, 0);
 }
 
 TEST_F(Pipes, CarryFromAStoreToAPortalWhateverTheirFieldsHold)
