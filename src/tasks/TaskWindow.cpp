@@ -27,8 +27,10 @@ void TaskWindow::OnTick(float)
 
 void TaskWindow::OnTaskProgress(Task&)
 {
-    bar->SetProgress(task->GetProgress());
-    bar->SetStatus(bar->GetProgress() < 0 ? "Please wait..." : Format("%d%%", bar->GetProgress()));
+    // The bar stops at 100 %, but the text tells what the task said.
+    const int progress = task->GetProgress();
+    bar->SetProgress(progress);
+    bar->SetStatus(progress < 0 ? "Please wait..." : Format("%d%%", progress));
 }
 
 void TaskWindow::OnTaskError(Task&)

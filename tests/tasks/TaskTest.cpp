@@ -76,7 +76,7 @@ TEST_F(TaskTest, TheWindowFollowsTheTaskAndClosesWithIt)
     EXPECT_TRUE(driver.Find("0%"));
 
     job.SetStatus("Deleting a stamp");
-    for (const auto& [progress, text] : {std::pair{-1, "Please wait..."}, {120, "100%"}, {75, "75%"}}) {
+    for (const auto& [progress, text] : {std::pair{-1, "Please wait..."}, {120, "120%"}, {75, "75%"}}) {
         job.SetProgress(progress);
         driver.Frame();
         EXPECT_TRUE(driver.Find(text)) << text;

@@ -35,9 +35,11 @@ void AvatarButton::Draw(Point screenPosition)
         Screen().DrawImage(*avatar, screenPosition.x, screenPosition.y, 255);
 }
 
-void AvatarButton::MousePressedOn(Point, MouseButton button)
+void AvatarButton::MousePressedOn(Point at, MouseButton button)
 {
-    if (button != MouseButton::Right)
+    if (button == MouseButton::Right)
+        ShowContextMenu(at);
+    else
         buttonDown = true;
 }
 

@@ -28,11 +28,16 @@ void ProgressBar::Tick(float dt)
 void ProgressBar::DrawSweepingBlock(Point at, Point area) const
 {
     constexpr int BlockWidth = 40;
-    const int offset = ToInt(blockPosition * float(area.x) / 100);
-    // What runs over the right end comes in at the left.
-    const int width = std::min(BlockWidth, area.x + 1 - offset);
-    FillRect(at + Point(offset, 0), {width, area.y}, style::warningTitle);
-    FillRect(at, {BlockWidth - width, area.y}, style::warningTitle);
+    // The block's fractional position decides where it splits, so it is kept until each rectangle is drawn.
+    const double offset = blockPosition * float(area.x) * 0.01;
+    if (area.x < BlockWidth - 1 + offset) {
+        // What runs over the right end comes in at the left.
+        const int width = ToInt(area.x + 1 - offset);
+        FillRect({ToInt(at.x + offset), at.y}, {width, area.y}, style::warningTitle);
+        FillRect(at, {BlockWidth - width, area.y}, style::warningTitle);
+    } else {
+        FillRect({ToInt(at.x + offset), at.y}, {BlockWidth, area.y}, style::warningTitle);
+    }
 }
 
 void ProgressBar::Draw(Point screenPosition)
@@ -40,10 +45,12 @@ void ProgressBar::Draw(Point screenPosition)
     DrawRect(screenPosition, size, style::white);
     const Point at = screenPosition + Point(2, 2);
     const Point area = size - Point(4, 4);
-    if (progress == Indeterminate)
+    if (progress == Indeterminate) {
         DrawSweepingBlock(at, area);
-    else if (progress > 0)
-        FillRect(at, {int(std::int64_t(area.x) * progress / 100), area.y}, style::warningTitle);
+    } else if (progress > 0) {
+        const int width = std::clamp(int(progress * 0.01 * area.x), 0, std::max(area.x, 0));
+        FillRect(at, {width, area.y}, style::warningTitle);
+    }
 
     const Point textOffset{(size.x - Graphics::TextWidth(status)) / 2, (size.y - 8) / 2};
     DrawText(screenPosition + textOffset, status, progress < 50 ? style::white : style::black);

@@ -83,8 +83,10 @@ void Window::DispatchTick(float dt)
     if (hovered && !componentsHalted)
         hovered->MouseHovering(pointer - hovered->position);
 
+    // An event earlier in the frame does not cost the components their tick; a halt during the walk ends it.
+    const bool haltedBefore = componentsHalted;
     ForEach([&](Component& component) {
-        if (!componentsHalted)
+        if (haltedBefore || !componentsHalted)
             component.Tick(dt);
     });
     if (dying)

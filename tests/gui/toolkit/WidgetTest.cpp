@@ -139,6 +139,22 @@ TEST_F(WidgetTest, AProgressBarFillsOrSweeps)
     }
 }
 
+TEST_F(WidgetTest, AProgressBarTruncatesItsFractions)
+{
+    auto& bar = window.Add<ProgressBar>({}, {104, 17}, 29);
+    const auto filled = [&](int x) { return PixelAt(x, 2) == 0xFFD820; };
+    driver.Frame();
+    EXPECT_TRUE(filled(29)); // 29 x 0.01 x 100 falls just short of 29 pixels
+    EXPECT_FALSE(filled(30));
+
+    // At 61.5 the block reaches a pixel past the bar's inner end, so it splits: 39 pixels there and 1 at the start.
+    bar.SetProgress(ProgressBar::Indeterminate);
+    driver.manager.timeStep = 0.5f;
+    driver.Frame(121); // after the first frame's whole step
+    EXPECT_TRUE(filled(2) && filled(63) && filled(101));
+    EXPECT_FALSE(filled(3) || filled(62) || filled(102));
+}
+
 TEST_F(WidgetTest, ADropDownListsItsOptionsAndReportsThePick)
 {
     std::vector<int> picked;

@@ -92,6 +92,32 @@ TEST_F(WindowTest, HaltSilencesTheHooksUntilTheNextTickButNotEscapeAndReturn)
     EXPECT_EQ(small.log, (Log{"escape", "okay", "okay", "down", "moved 1 0", "down", "outside"}));
 }
 
+TEST_F(WindowTest, AHaltBeforeTheTickCostsNoTickButOneDuringItEndsTheWalk)
+{
+    struct Counter : Component {
+        using Component::Component;
+        void Tick(float) override
+        {
+            ticks++;
+            if (halts)
+                GetParentWindow()->Halt();
+        }
+        int ticks = 0;
+        bool halts = false;
+    };
+    auto& first = window.Add<Counter>({}, {10, 10});
+    auto& button = window.Add<Button>({20, 20}, {10, 10});
+    auto& last = window.Add<Counter>({}, {10, 10});
+    button.SetAction([&] { window.RemoveComponent(button); });
+    driver.Click(button);
+    EXPECT_EQ(first.ticks + last.ticks, 2);
+
+    first.halts = true;
+    driver.Frame();
+    EXPECT_EQ(first.ticks, 2);
+    EXPECT_EQ(last.ticks, 1);
+}
+
 TEST_F(WindowTest, ACoveredWindowIsFrozenDarkenedAndToldWhereThePointerWent)
 {
     LoggingWindow below({}, ScreenSize);
