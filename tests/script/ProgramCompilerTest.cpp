@@ -87,6 +87,26 @@ TEST(ProgramCompiler, TracesALoopAndItsFixUps)
                      "Setting value placeholder at 1 with 28;");
 }
 
+TEST(ProgramCompiler, TracesIfStatementsAndNumbersTheirPrefixes)
+{
+    const std::string trace =
+        Outcome("function f(integer a) if a < 1 then a = 2 elseif a == 3 then a = 4 else a = 5 end"
+                " if a > 0 then end neighbour n of a do end end");
+    const std::string start = ".neighbour_2_Start;";
+    ASSERT_NE(trace.find(start), trace.npos) << trace;
+    EXPECT_EQ(trace.substr(0, trace.find(start) + start.size()),
+              ".f;#declare a 0;load a;const 1;jumpge if_0_0;const 2;store a;"
+              "jump if_0_End;.if_0_0;load a;const 3;jumpne if_0_1;const 4;store a;"
+              "jump if_0_End;.if_0_1;const 5;store a;.if_0_End;"
+              "load a;const 0;jumple if_1_0;.if_1_0;.if_1_End;" +
+                  start);
+    EXPECT_NE(trace.find("Setting placeholder at 11 with 6 forif_0_0;Setting placeholder at 26 with 14 forif_0_End;"
+                         "Setting placeholder at 41 with 12 forif_0_1;Setting placeholder at 56 with 14 forif_0_End;"
+                         "Setting placeholder at 81 with 17 forif_1_0;"),
+              trace.npos)
+        << trace;
+}
+
 TEST(ProgramCompiler, LaysOutTheImage)
 {
     EXPECT_EQ(ImageOf("function f(integer i, integer x, integer y) end"),

@@ -4,6 +4,7 @@
 #include "script/zel/VirtualMachine.h"
 #include "support/FieldTest.h"
 
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -192,7 +193,32 @@ TEST_F(ProgramMachineTest, LoaderResolvesAndTraces)
               "Got integer 254\nGot integer 8\n");
     EXPECT_EQ(LoadOutcome(Image(code, Entry(99, "DEFAULT_INVALID"))), "Unresolved value: DEFAULT_INVALID");
     EXPECT_EQ(LoadOutcome(Image(code, {}, Entry(6, "colour"))), "Unresolved value: colour");
-    EXPECT_EQ(LoadOutcome(Image(Assemble({{StoreProperty, 52}}))), "Got integer 52\n");
+    EXPECT_EQ(LoadOutcome(Image(Assemble({{StoreProperty, 52}, {LoadProperty, 1}}))),
+              "Got integer 52\nGot integer 1\n");
+}
+
+TEST_F(ProgramMachineTest, RunsTheEmptyFunction)
+{
+    const Bytes image{'Z', 'V', 'M', '1', 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 26, 12, 0, 0, 0};
+    EXPECT_EQ(LoadOutcome(image), "Got integer 12\n");
+    const Particle before = self;
+    EXPECT_TRUE(machine.Run(0, 50, 60));
+    EXPECT_EQ(std::memcmp(&before, &self, sizeof before), 0);
+    EXPECT_EQ(Count(QX_DUST), 1);
+}
+
+/// A word that covers the type in part is written only when the type stays an element's or 0.
+TEST_F(ProgramMachineTest, AWordAcrossTheTypeKeepsItValid)
+{
+    self.life = 0x100;
+    // Bytes 1 to 4 of the particle: the upper three of the type and the lowest of life.
+    RunCode({{Constant, 0x07000000}, {Constant, 0}, {StoreProperty, 1}});
+    EXPECT_EQ(std::pair(self.type, self.life), std::pair(int(QX_DUST), 0x107));
+    RunCode({{Constant, 0x09000100}, {Constant, 0}, {StoreProperty, 1}});
+    EXPECT_EQ(std::pair(self.type, self.life), std::pair(int(QX_DUST), 0x107));
+
+    RunCode({{Constant, 0}, {LoadProperty, 2}, {Load, 0}, {StoreProperty, 44}});
+    EXPECT_EQ(self.tmp, 0x1070000);
 }
 
 TEST_F(ProgramMachineTest, LoaderRefusesMalformedImages)
@@ -215,9 +241,8 @@ TEST_F(ProgramMachineTest, LoaderRefusesMalformedImages)
         Image(code, {}, cut(Entry(1, "life"))),
         Image(code, {}, Entry(2, "life")),
         Image(code, {}, Entry(-1, "life")),
-        Image(Assemble({{LoadProperty, 56}})),
-        Image(Assemble({{LoadProperty, -4}})),
-        Image(Assemble({{StoreProperty, 1}})),
+        Image(Assemble({{LoadProperty, 53}})),
+        Image(Assemble({{LoadProperty, -1}})),
     };
     for (const Bytes& image : images)
         EXPECT_EQ(LoadOutcome(image), "Invalid program") << &image - images;
@@ -242,6 +267,15 @@ TEST_F(ProgramScriptTest, AProgramRunsAsAnElementsUpdate)
     Run("elem.property(elem.DEFAULT_QX_DMND, 'Update', false)");
     sim.Tick();
     EXPECT_EQ(first.tmp, 10'020);
+}
+
+TEST_F(ProgramScriptTest, CompilingTracesAndLeavesTheImage)
+{
+    testing::internal::CaptureStdout();
+    Run("vm.loadProgram('function F(integer i, integer x, integer y) end')");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              ".f\n#declare i 0\n#declare x 4\n#declare y 8\nreturn 12\nGot integer 12\n");
+    EXPECT_EQ(FileText("test.zvm"), std::string("ZVM1\0\0\0\0\0\0\0\0\5\0\0\0\x1A\x0C\0\0\0", 21));
 }
 
 TEST_F(ProgramScriptTest, MistakesAreScriptErrors)

@@ -38,11 +38,12 @@ int ResolveElement(const Simulation& sim, const std::string& identifier)
     throw UnresolvedValueException(identifier);
 }
 
+/// Only a property that is one word wide can be loaded and stored.
 int ResolveProperty(const std::string& name, std::ostream& trace)
 {
     for (const PropertyDescriptor& property : Particle::GetPropertyList()) {
         trace << property.offset << std::endl;
-        if (property.name == name)
+        if (property.name == name && property.kind <= PropertyKind::Float)
             return int(property.offset);
     }
     throw UnresolvedValueException(name);
@@ -73,8 +74,9 @@ std::vector<Instruction> Decode(ByteView code, std::ostream& trace)
             operand = int(TakeWord(code));
             trace << "Got integer " << operand << std::endl;
         }
+        // Any word that lies inside a particle, aligned or not.
         if (opcode == Opcode::LoadProperty || opcode == Opcode::StoreProperty)
-            Require(unsigned(operand) < sizeof(Particle) && operand % WordSize == 0);
+            Require(operand >= 0 && operand <= int(sizeof(Particle)) - WordSize);
         program.push_back({opcode, operand});
     }
     return program;

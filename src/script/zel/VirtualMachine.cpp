@@ -68,6 +68,8 @@ int RemainderOf(std::int64_t dividend, std::int64_t divisor)
 void VirtualMachine::LoadProgram(ByteView image, std::ostream& trace)
 {
     program = LoadImage(image, sim, trace);
+    variables = {};
+    height = 0;
 }
 
 bool VirtualMachine::Run(int index, int x, int y)
@@ -195,14 +197,23 @@ int VirtualMachine::ReadProperty(int index, int offset) const
     return value;
 }
 
-/// A free slot is left alone: giving it a type would make a particle that the simulation does not know of.
+/// A free slot is left alone: giving it a type would make a particle that the simulation does not know of. So is a
+/// particle that the word would give a type that is no element; the word may cover the type in part.
 void VirtualMachine::WriteProperty(int index, int offset, int value)
 {
     if (!IsSlot(index) || sim.parts[index].type == QX_NONE)
         return;
-    if (offset == offsetof(Particle, type) && value != QX_NONE && !sim.IsParticleType(value))
-        return;
-    std::memcpy(reinterpret_cast<char*>(&sim.parts[index]) + offset, &value, sizeof value);
+    char* const particle = reinterpret_cast<char*>(&sim.parts[index]);
+    static_assert(offsetof(Particle, type) == 0);
+    if (offset < WordSize) {
+        std::uint8_t head[2 * WordSize];
+        std::memcpy(head, particle, sizeof head);
+        WriteWord(head, offset, value);
+        const int type = int(ReadLittle32(head, 0));
+        if (type != QX_NONE && !sim.IsParticleType(type))
+            return;
+    }
+    std::memcpy(particle + offset, &value, sizeof value);
 }
 
 } // namespace zel

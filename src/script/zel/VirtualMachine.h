@@ -21,7 +21,8 @@ public:
     /// The simulation is borrowed.
     explicit VirtualMachine(Simulation& sim) : sim(sim) {}
 
-    /// Throws as LoadImage does, and then keeps the program that it had.
+    /// Throws as LoadImage does, and then keeps the program and memory that it had; a program that loads starts with
+    /// its variables 0 and an empty stack.
     void LoadProgram(ByteView image, std::ostream& trace);
 
     /// Runs the program once, with a particle's slot and pixel in its first three variables. Allocates nothing.
