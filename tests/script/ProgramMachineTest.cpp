@@ -151,6 +151,18 @@ TEST_F(ProgramMachineTest, ActsOnTheField)
     EXPECT_EQ(std::tuple(TypeAt(52, 60), self.type), std::tuple(0, QX_STNE));
 }
 
+TEST_F(ProgramMachineTest, FindsMatterOnlyInsideTheField)
+{
+    Put(611, 383, QX_METL);
+    const std::tuple<int, int, int> cases[] = {
+        {50, 60, 0}, {611, 383, 1}, {612, 0, -1}, {0, 384, -1}, {-1, 5, -1}, {51, 60, -1},
+    };
+    for (const auto& [x, y, found] : cases) {
+        RunCode({{Constant, x}, {Constant, y}, {GetParticle, 0}, {Load, 0}, {StoreProperty, 44}});
+        EXPECT_EQ(self.tmp, found) << x << ',' << y;
+    }
+}
+
 TEST_F(ProgramMachineTest, BadSlotsAndTypesDoNothing)
 {
     for (const std::string slot : {"-4", "235008", "2147483647"}) {
@@ -191,6 +203,8 @@ TEST_F(ProgramMachineTest, LoaderResolvesAndTraces)
     EXPECT_EQ(LoadOutcome(Image(code, Entry(1, "DEFAULT_QX_DUST"), Entry(6, "ctype"))),
               "Macro insertion [DEFAULT_QX_DUST] at 1 with 254\n0\n4\n8\nProperty insertion [ctype] at 6 with 8\n"
               "Got integer 254\nGot integer 8\n");
+    EXPECT_EQ(LoadOutcome(Image(Assemble({{Constant, 0}}), Entry(1, "DEFAULT_QX_DUST"))),
+              "Macro insertion [DEFAULT_QX_DUST] at 1 with 254\nGot integer 254\n");
     EXPECT_EQ(LoadOutcome(Image(code, Entry(99, "DEFAULT_INVALID"))), "Unresolved value: DEFAULT_INVALID");
     EXPECT_EQ(LoadOutcome(Image(code, {}, Entry(6, "colour"))), "Unresolved value: colour");
     EXPECT_EQ(LoadOutcome(Image(Assemble({{StoreProperty, 52}, {LoadProperty, 1}}))),
@@ -240,6 +254,7 @@ TEST_F(ProgramMachineTest, LoaderRefusesMalformedImages)
         Image(cut(code)),
         Image(code, {}, cut(Entry(1, "life"))),
         Image(code, {}, Entry(2, "life")),
+        Image(code, Entry(2, "DEFAULT_QX_DUST")),
         Image(code, {}, Entry(-1, "life")),
         Image(Assemble({{LoadProperty, 53}})),
         Image(Assemble({{LoadProperty, -1}})),
