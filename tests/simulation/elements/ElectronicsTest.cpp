@@ -85,6 +85,43 @@ TEST_F(Electronics, ABatteryPulsesEveryEightFrames)
     EXPECT_EQ(FramesUntilSparked(wire), 4);
 }
 
+TEST_F(Electronics, ABatteryFeedsAWireAPulseEveryEightFrames)
+{
+    Put(100, 100, QX_BTRY);
+    Fill(101, 100, 120, 100, QX_METL);
+    const Particle& end = Put(121, 100, QX_METL);
+    std::vector<int> arrivals;
+    for (int frame = 1; frame <= 35; frame++) {
+        const bool wasSparked = end.type == QX_SPRK;
+        Run();
+        if (end.type == QX_SPRK && !wasSparked)
+            arrivals.push_back(frame);
+    }
+    // The battery sparks the two nearest pixels at once, and the pulse gains two more each frame.
+    EXPECT_EQ(arrivals, (std::vector{11, 19, 27, 35}));
+}
+
+TEST_F(Electronics, ABatteryLeavesWaterSemiconductorsAndInsulatedWireAloneAndWarmsNothing)
+{
+    Particle& battery = Put(100, 100, QX_BTRY);
+    const struct {
+        int dx, dy, type;
+    } refused[] = {{1, 0, QX_WATR},  {-1, 0, QX_SLTW}, {0, 1, QX_NTCT},
+                   {0, -1, QX_PTCT}, {1, 1, QX_INWR},  {-1, -1, QX_INST}};
+    for (const auto& row : refused)
+        Put(100 + row.dx, 100 + row.dy, row.type);
+    const Particle& metal = Put(102, 101, QX_METL);
+    const Particle& silicon = Put(98, 99, QX_PSCN);
+    Update(battery);
+    for (const auto& row : refused)
+        EXPECT_EQ(TypeAt(100 + row.dx, 100 + row.dy), row.type) << sim.elements[row.type].Name;
+    for (const Particle* sparked : {&metal, &silicon}) {
+        EXPECT_EQ(sparked->type, QX_SPRK);
+        EXPECT_EQ(sparked->life, 4);
+        EXPECT_EQ(sparked->temp, R_TEMP);
+    }
+}
+
 TEST_F(Electronics, MetalOpensASemiconductorGateUntilItCools)
 {
     Put(102, 100, QX_NTCT);
@@ -119,6 +156,28 @@ TEST_F(Electronics, ASwitchConductsOnlyBetweenPscnAndNscn)
     EXPECT_EQ(Rgb(LookOf(At(101, 100))), (std::array{17, 217, 24}));
     Pulse(104, 102, QX_NSCN);
     EXPECT_FALSE(conducts());
+}
+
+TEST_F(Electronics, SiliconSparksWorkSwitchesInTheCornersAndNscnStopsASwitchThatCarries)
+{
+    Particle& carrying = PutSparked(102, 100, QX_SWCH);
+    Particle& cornerSwitch = Put(98, 98, QX_SWCH);
+    cornerSwitch.life = 5;
+    const Particle& cornerMetal = Put(104, 102, QX_METL);
+    PutSparked(100, 100, QX_NSCN);
+    Run();
+    EXPECT_EQ(cornerMetal.type, QX_SPRK); // a spark on a switch reaches the corners of its block
+    EXPECT_EQ(carrying.type, QX_SWCH);
+    EXPECT_EQ(carrying.ctype, 0);
+    EXPECT_EQ(carrying.life, 9);
+    EXPECT_EQ(cornerSwitch.ctype, 0);
+    EXPECT_EQ(cornerSwitch.life, 9);
+
+    sim.DeletePartAt(100, 100);
+    cornerSwitch.life = 5;
+    PutSparked(100, 100, QX_PSCN);
+    Run();
+    EXPECT_EQ(cornerSwitch.life, 10);
 }
 
 TEST_F(Electronics, CrossingErasingRaysToggleASwitch)
@@ -351,6 +410,23 @@ TEST_F(Electronics, InvisibleLooksOpenBeyondAPressureOfFourEitherWay)
         sim.PressureAt(100, 100) = pressure;
         Update(gate);
         EXPECT_EQ(LookOf(gate).colA, std::abs(pressure) == 4 ? 255 : 100) << pressure;
+    }
+}
+
+TEST_F(Electronics, APressureSensorFiresAboveItsTemperatureInCelsius)
+{
+    const struct {
+        float kelvin, pressure;
+        bool fires;
+    } cases[] = {{277.15f, 4.0f, false}, {277.15f, 4.01f, true}, {273.15f, 0, false}, {273.15f, 0.01f, true}};
+    for (const auto& row : cases) {
+        sim.ClearSim();
+        Particle& sensor = Put(100, 100, QX_PSNS);
+        sensor.temp = row.kelvin;
+        const Particle& wire = Put(102, 102, QX_METL);
+        sim.PressureAt(100, 100) = row.pressure;
+        Update(sensor);
+        EXPECT_EQ(wire.type == QX_SPRK, row.fires) << row.kelvin << " K at " << row.pressure;
     }
 }
 
