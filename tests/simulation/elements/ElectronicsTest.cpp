@@ -180,6 +180,25 @@ TEST_F(Electronics, SiliconSparksWorkSwitchesInTheCornersAndNscnStopsASwitchThat
     EXPECT_EQ(cornerSwitch.life, 10);
 }
 
+TEST_F(Electronics, APoweredPipeHearsASiliconSparkOnlyInItsFirstFrameAndNotThroughInsulation)
+{
+    constexpr unsigned StartMark = 0x80000000;
+    const struct {
+        int life;
+        bool insulated, marked;
+    } cases[] = {{4, false, false}, {3, false, true}, {2, false, false}, {3, true, false}};
+    for (const auto& row : cases) {
+        sim.ClearSim();
+        Particle& spark = PutSparked(100, 100, QX_PSCN);
+        spark.life = row.life;
+        if (row.insulated)
+            Put(101, 100, QX_INSL);
+        const Particle& pipe = Put(102, 100, QX_PPIP);
+        Update(spark);
+        EXPECT_EQ((unsigned(pipe.tmp) & StartMark) != 0, row.marked) << row.life << (row.insulated ? " insulated" : "");
+    }
+}
+
 TEST_F(Electronics, CrossingErasingRaysToggleASwitch)
 {
     Particle& toggle = Put(100, 100, QX_SWCH);
