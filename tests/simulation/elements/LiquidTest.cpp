@@ -115,6 +115,18 @@ TEST_F(Liquids, WaterBoilsOnLavaAndTheSteamCondensesUnderAColdLid)
     EXPECT_EQ(water(), 20);
 }
 
+TEST_F(Liquids, SaltDissolvesInAPool)
+{
+    sim.CreateWallBox(96, 140, 123, 143, WL_WALL);
+    sim.CreateWallBox(96, 100, 99, 143, WL_WALL);
+    sim.CreateWallBox(120, 100, 123, 143, WL_WALL);
+    Fill(100, 125, 119, 139, QX_WATR);
+    Fill(108, 120, 111, 121, QX_SALT);
+    EXPECT_GE(RunUntil(6000, [&] { return Count(QX_SALT) == 0; }), 0);
+    EXPECT_EQ(Count(QX_WATR) + Count(QX_SLTW), 20 * 15 + 8);
+    EXPECT_GE(Count(QX_SLTW), 8);
+}
+
 class Soap : public FieldTest {
 protected:
     static constexpr int Linked = SOAP_FILM | SOAP_LINKS;
