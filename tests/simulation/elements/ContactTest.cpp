@@ -101,6 +101,30 @@ TEST_F(Contact, LegacyModeStandsInForHeat)
         });
 }
 
+TEST_F(Contact, InLegacyModeSaltWaterBoilsMostlyIntoSteamAndSnowMostlyMelts)
+{
+    const struct {
+        int actor, partner;
+        int rarer; ///< the outcome of one case in 4 for salt water, and of one in 16 for snow
+        int low, high;
+    } cases[] = {{QX_SLTW, QX_FIRE, QX_SALT, 70, 130}, {QX_SNOW, QX_WATR, QX_ICEI, 8, 45}};
+    constexpr int Trials = 400;
+    for (const auto& [actor, partner, rarer, low, high] : cases) {
+        int count = 0;
+        for (int trial = 0; trial < Trials; trial++) {
+            sim.DeletePartAt(100, 100);
+            sim.DeletePartAt(101, 100);
+            Particle& part = Put(100, 100, actor);
+            Put(101, 100, partner);
+            for (int tries = 0; tries < 50000 && part.type == actor; tries++)
+                Element::UpdateLegacyMode(sim, {{&sim, int(&part - sim.parts.data()), 100, 100}, 7, 8});
+            count += part.type == rarer;
+        }
+        EXPECT_GE(count, low) << actor;
+        EXPECT_LE(count, high) << actor;
+    }
+}
+
 /// A rule that cannot apply takes no draw, or every later draw of the frame would go to another rule.
 TEST_F(Contact, WhatCannotReactDrawsNoRandomNumber)
 {

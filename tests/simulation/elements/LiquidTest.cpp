@@ -97,6 +97,36 @@ TEST_F(Liquids, GelClingsUntilItIsSaturated)
     EXPECT_EQ(gel.vx, 0);
 }
 
+TEST_F(Liquids, WaterBoilsOnLavaAndTheSteamCondensesUnderAColdLid)
+{
+    // A closed chamber: a lid of cool metal, and a layer of water on lava.
+    sim.CreateWallBox(96, 96, 123, 99, WL_WALL);
+    sim.CreateWallBox(96, 140, 123, 143, WL_WALL);
+    sim.CreateWallBox(96, 96, 99, 143, WL_WALL);
+    sim.CreateWallBox(120, 96, 123, 143, WL_WALL);
+    Fill(100, 100, 119, 103, QX_METL);
+    Fill(100, 137, 119, 139, QX_LAVA);
+    Fill(100, 136, 119, 136, QX_WATR);
+
+    const auto water = [&] { return Count(QX_WATR) + Count(QX_WTRV) + Count(QX_DSTW); };
+    EXPECT_GE(RunUntil(100, [&] { return Count(QX_WTRV) == 20; }), 0);
+    const int condensed = RunUntil(300, [&] { return water() != 20 || Count(QX_DSTW) > 0; });
+    EXPECT_GE(condensed, 0);
+    EXPECT_EQ(water(), 20);
+}
+
+TEST_F(Liquids, SaltDissolvesInAPool)
+{
+    sim.CreateWallBox(96, 140, 123, 143, WL_WALL);
+    sim.CreateWallBox(96, 100, 99, 143, WL_WALL);
+    sim.CreateWallBox(120, 100, 123, 143, WL_WALL);
+    Fill(100, 125, 119, 139, QX_WATR);
+    Fill(108, 120, 111, 121, QX_SALT);
+    EXPECT_GE(RunUntil(6000, [&] { return Count(QX_SALT) == 0; }), 0);
+    EXPECT_EQ(Count(QX_WATR) + Count(QX_SLTW), 20 * 15 + 8);
+    EXPECT_GE(Count(QX_SLTW), 8);
+}
+
 class Soap : public FieldTest {
 protected:
     static constexpr int Linked = SOAP_FILM | SOAP_LINKS;
@@ -171,12 +201,16 @@ TEST_F(Soap, ABubbleBurstsOnAllButGlassAndGasUnlessFrozen)
     }
 }
 
-TEST_F(Soap, ABubbleTakesInFreeFilm)
+TEST_F(Soap, ABubbleTakesInFreeFilmUnlessSoapIsAGas)
 {
-    Particle& soap = PutRing();
-    Put(98, 100, QX_SOAP).ctype = SOAP_FILM;
-    Update(soap);
-    EXPECT_EQ(RingLength(soap), 4);
+    for (const int state : {ST_LIQUID, ST_GAS}) {
+        sim.ClearSim();
+        sim.elements[QX_SOAP].State = state; // as a script may set it
+        Particle& soap = PutRing();
+        Put(98, 100, QX_SOAP).ctype = SOAP_FILM;
+        Update(soap);
+        EXPECT_EQ(RingLength(soap), state == ST_GAS ? 3 : 4) << state;
+    }
 }
 
 TEST_F(Soap, ALinkToAnythingButSoapIsAbsent)

@@ -25,9 +25,8 @@ Looks GlowGraphics(GraphicsContext&, Particle& part, ParticleLook& look)
 {
     const auto halo = [](float level) { return ToInt(ClampFloat(level, 0, 128) * 0.02f); };
     const auto colour = [](float level) { return ToInt(ClampFloat(level, 0, 255)); };
-    const float pressure = float(part.ctype), motion = float(part.tmp);
-    look.SetFire(look.fireA, halo(part.temp - 307.13f), halo(pressure), halo(motion));
-    look.SetColour(colour(part.temp - 243.13f), colour(pressure + 64), colour(motion + 64));
+    look.SetFire(look.fireA, halo(part.temp - 307.13f), halo(float(part.ctype)), halo(float(part.tmp)));
+    look.SetColour(colour(part.temp - 243.13f), colour(float(part.ctype + 64)), colour(float(part.tmp + 64)));
     look.pixelMode |= FIRE_ADD;
     return Looks::PerParticle;
 }

@@ -74,12 +74,18 @@ void MeetSurroundings(Simulation& sim, Self self)
 {
     const bool fragile = self->temp > 0;
     for (const Neighbour neighbour : self.Surroundings<2>()) {
-        if (fragile && neighbour.In(sim.wallMap))
+        if (!fragile) {
+            if (neighbour.type == QX_SOAP)
+                Merge(sim, self, neighbour);
+        } else if (neighbour.In(sim.wallMap)) {
             sim.DetachSoap(self.index);
-        else if (neighbour.type == QX_SOAP)
-            Merge(sim, self, neighbour);
-        else if (fragile && neighbour && neighbour.type != QX_GLAS && neighbour.element().State != ST_GAS)
-            sim.DetachSoap(self.index);
+        } else if (neighbour && neighbour.element().State != ST_GAS) {
+            // Soap itself counts as a gas here when a script has made it one.
+            if (neighbour.type == QX_SOAP)
+                Merge(sim, self, neighbour);
+            else if (neighbour.type != QX_GLAS)
+                sim.DetachSoap(self.index);
+        }
     }
 }
 
