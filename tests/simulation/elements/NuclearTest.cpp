@@ -28,6 +28,7 @@ TEST_F(NuclearTest, PlutoniumIsStableUntilNeutronsStartAChainReaction)
         Put(300, 200, QX_NEUT);
     EXPECT_GT(RunUntil(300, [&] { return Count(QX_PLUT) < 400; }), 0);
     EXPECT_GT(Count(QX_NEUT), 200);
+    EXPECT_GT(Count(QX_URAN), 0); // what one split in nine leaves
 }
 
 TEST_F(NuclearTest, NeutronsTransmute)
