@@ -26,6 +26,32 @@ TEST_F(FireTest, SpreadsThroughWoodButNotAcrossAGap)
     EXPECT_EQ(TypeAt(220, 200), QX_WOOD);
 }
 
+TEST_F(FireTest, AStripOfWoodBurnsToTheEndAndLeavesOnlyTheSmokeOfCooledFlames)
+{
+    for (const bool heat : {false, true}) {
+        sim.ClearSim();
+        HoldStill();
+        sim.legacyEnable = !heat;
+        Fill(100, 100, 159, 100, QX_WOOD);
+        Put(99, 100, QX_FIRE);
+        int litAtOtherHeat = 0; // without heat: wood lights at half its flammability of 20 above a flame's 695.15 K
+        const int frames = RunUntil(3000, [&] {
+            for (int i = 0; i <= sim.lastActiveIndex; i++) {
+                const Particle& flame = sim.parts[i];
+                litAtOtherHeat += !heat && flame.type == QX_FIRE && flame.x != 99 && flame.temp != 705.15f;
+            }
+            return Count(QX_WOOD) + Count(QX_FIRE) == 0;
+        });
+        ASSERT_GT(frames, 60) << heat;
+        EXPECT_EQ(litAtOtherHeat, 0);
+        // Without heat every flame stays above 625 K and simply goes out; with heat the wood and the air cool them,
+        // and each one that had cooled below 625 K turns into smoke as it goes out.
+        const int smoke = Count(QX_SMKE), left = sim.lastActiveIndex + 1 - Count(QX_NONE);
+        EXPECT_EQ(left, smoke) << heat;
+        EXPECT_EQ(smoke > 0, heat);
+    }
+}
+
 TEST_F(FireTest, BurnsOutIntoWhatItFedOn)
 {
     const struct {

@@ -1,6 +1,7 @@
 #include "support/FieldTest.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,7 @@ TEST_F(NuclearTest, PlutoniumIsStableUntilNeutronsStartAChainReaction)
         Put(300, 200, QX_NEUT);
     EXPECT_GT(RunUntil(300, [&] { return Count(QX_PLUT) < 400; }), 0);
     EXPECT_GT(Count(QX_NEUT), 200);
+    EXPECT_GT(Count(QX_URAN), 0); // what one split in nine leaves
 }
 
 TEST_F(NuclearTest, NeutronsTransmute)
@@ -153,6 +155,36 @@ TEST_F(NuclearTest, ASingularityBurstsByWhatItSwallowed)
     EXPECT_EQ(Update(singularity), Step::End);
     EXPECT_EQ(Count(QX_PHOT) + Count(QX_NEUT) + Count(QX_ELEC), 314);
     EXPECT_EQ(sim.PressureAt(104, 96), 80);
+}
+
+TEST_F(NuclearTest, TheRaysOfABurstTakeARandomDirectionAndSpeed)
+{
+    Particle& singularity = Put(100, 100, QX_SING);
+    singularity.life = 0, singularity.tmp = 16; // a radius of 2: 12 rays
+    Random copy = sim.rng;
+    std::vector<int> draws(400);
+    for (int& draw : draws)
+        draw = copy.Next();
+    Update(singularity);
+
+    int rays = 0;
+    for (int i = 0; i <= sim.lastActiveIndex; i++) {
+        const Particle& ray = sim.parts[i];
+        if (ray.type != QX_PHOT && ray.type != QX_NEUT && ray.type != QX_ELEC)
+            continue;
+        rays++;
+        // Three draws in a row give its life, its direction (in double precision) and its speed (in single).
+        bool found = false;
+        for (std::size_t j = 0; j + 2 < draws.size() && !found; j++) {
+            const double direction = double(float(draws[j + 1]) * 2) * 1.462918079948384e-9;
+            const float speed = float(draws[j + 2]) * 2.3283064e-9f;
+            found = draws[j] % 300 == ray.life && ray.vx == float(std::cos(direction) * speed) &&
+                    ray.vy == float(std::sin(direction) * speed);
+        }
+        EXPECT_TRUE(found) << i;
+    }
+    EXPECT_EQ(rays, 12);
+    EXPECT_EQ(sim.PressureAt(96, 104), 16);
 }
 
 TEST_F(NuclearTest, ExoticMatterMimicsWhenExcitedAndWarpsWhenOvercharged)

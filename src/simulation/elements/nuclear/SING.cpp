@@ -3,8 +3,8 @@
 
 #include "simulation/elements/Elements.h"
 #include "simulation/elements/Reactions.h"
-#include "simulation/elements/nuclear/Radiation.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -57,7 +57,7 @@ int BurstSize(int meals)
 void Burst(Simulation& sim, Self self)
 {
     constexpr int Kinds[] = {QX_PHOT, QX_NEUT, QX_ELEC};
-    constexpr float RadiansPerHalfDraw = 1.462918079948384e-9f; // a full turn over the range of a draw
+    constexpr double RadiansPerHalfDraw = 1.462918079948384e-9; // a full turn over the range of a draw
     constexpr float SpeedPerDraw = 2.3283064e-9f;               // up to 5
 
     for (int dx = -CELL; dx <= CELL; dx += CELL)
@@ -68,8 +68,11 @@ void Burst(Simulation& sim, Self self)
         if (Particle* ray = SpawnForced(sim, self.x, self.y, Kinds[sim.rng.Below(3)])) {
             ray->temp = 4999;
             ray->life = sim.rng.Below(300);
-            const float direction = float(sim.rng.Next()) * 2 * RadiansPerHalfDraw;
-            SetCourse(*ray, direction, float(sim.rng.Next()) * SpeedPerDraw);
+            // The direction is worked out in double precision, the speed in single.
+            const double direction = double(float(sim.rng.Next()) * 2) * RadiansPerHalfDraw;
+            const float speed = float(sim.rng.Next()) * SpeedPerDraw;
+            ray->vx = float(std::cos(direction) * speed);
+            ray->vy = float(std::sin(direction) * speed);
         } else if (sim.freeListHead == -1) {
             break;
         }
