@@ -65,14 +65,20 @@ void Client::HandleStartupReply(const StartupReply& reply)
         SetUser({});
     for (const ServerNotification& notification : reply.notifications)
         BroadcastNotification(notification);
+    if (!reply.messageOfTheDay)
+        return;
     {
         const std::lock_guard lock(stateMutex);
-        messageOfTheDay = reply.messageOfTheDay;
-        updateInfo = reply.update.value_or(updateInfo);
+        messageOfTheDay = *reply.messageOfTheDay;
     }
     Notify([this](ClientListener& listener) { listener.NotifyMessageOfTheDay(this); });
-    if (reply.update)
-        Notify([this](ClientListener& listener) { listener.NotifyUpdateAvailable(this); });
+    if (!reply.update)
+        return;
+    {
+        const std::lock_guard lock(stateMutex);
+        updateInfo = *reply.update;
+    }
+    Notify([this](ClientListener& listener) { listener.NotifyUpdateAvailable(this); });
 }
 
 void Client::Shutdown()

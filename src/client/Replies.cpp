@@ -1,40 +1,129 @@
 #include "client/Replies.h"
 
 #include "client/Json.h"
+#include "common/Maths.h"
 #include "common/Settings.h"
 
 #include <charconv>
 
 namespace {
 
+// A member that is missing reads as 0, false or empty. One that is there with another type, null included, makes the
+// whole reply unreadable: a server that sends it means something that these readers do not know.
+
+struct WrongType {};
+
+/// The member, or nothing when it is missing.
+const Json* Find(const Json& object, std::string_view name)
+{
+    if (!object.is_object())
+        throw WrongType();
+    const auto member = object.find(std::string(name));
+    return member == object.end() ? nullptr : &*member;
+}
+
+template <auto Is>
+const Json& Expect(const Json& value)
+{
+    if (!(value.*Is)())
+        throw WrongType();
+    return value;
+}
+
+double Number(const Json& object, std::string_view name)
+{
+    const Json* value = Find(object, name);
+    return value ? Expect<&Json::is_number>(*value).get<double>() : 0;
+}
+
+/// Truncated, and clamped to the range of int.
+int Integer(const Json& object, std::string_view name)
+{
+    return ToInt(Number(object, name));
+}
+
+bool Boolean(const Json& object, std::string_view name)
+{
+    const Json* value = Find(object, name);
+    return value && Expect<&Json::is_boolean>(*value).get<bool>();
+}
+
+std::string Text(const Json& value)
+{
+    return Expect<&Json::is_string>(value).get<std::string>();
+}
+
+std::string Text(const Json& object, std::string_view name)
+{
+    const Json* value = Find(object, name);
+    return value ? Text(*value) : "";
+}
+
+/// An empty object when it is missing.
+const Json& Object(const Json& object, std::string_view name)
+{
+    static const Json missing = Json::object();
+    const Json* value = Find(object, name);
+    return value ? Expect<&Json::is_object>(*value) : missing;
+}
+
+/// An empty array when it is missing.
+const Json& Array(const Json& object, std::string_view name)
+{
+    static const Json missing = Json::array();
+    const Json* value = Find(object, name);
+    return value ? Expect<&Json::is_array>(*value) : missing;
+}
+
+/// Each element as `read` converts it.
+template <class Read>
+auto List(const Json& array, Read read)
+{
+    std::vector<decltype(read(array))> list;
+    for (const Json& element : Expect<&Json::is_array>(array))
+        list.push_back(read(element));
+    return list;
+}
+
 template <class Read>
 auto ParseWith(std::string_view body, Read read, Json::value_t expected = Json::value_t::object)
+    -> std::optional<decltype(read(std::declval<const Json&>()))>
 {
     const ParsedJson parsed = ParseJson(body, expected);
-    return parsed.error.empty() ? std::optional(read(parsed.value)) : std::nullopt;
+    if (!parsed.error.empty())
+        return std::nullopt;
+    try {
+        return read(parsed.value);
+    } catch (const WrongType&) {
+        return std::nullopt;
+    }
 }
 
-StatusReply ReadStatus(const Json& reply)
+/// "Status", and "Error" only when that tells of a failure.
+template <class Reply>
+Reply ReadStatus(const Json& reply, bool (StatusReply::*succeeded)() const)
 {
-    return {JsonInt(reply, "Status"), JsonText(reply, "Error")};
+    Reply verdict;
+    verdict.status = Number(reply, "Status");
+    if (!(verdict.*succeeded)())
+        verdict.error = Text(reply, "Error");
+    return verdict;
 }
 
-std::vector<ServerNotification> ReadNotifications(const Json& reply)
+ServerNotification ReadNotification(const Json& entry)
 {
-    return JsonList(JsonMember(reply, "Notifications"), [](const Json& entry) {
-        return ServerNotification{JsonText(entry, "Text"), JsonText(entry, "Link")};
-    });
+    return {Text(entry, "Text"), Text(entry, "Link")};
 }
 
 std::vector<std::string> ReadTags(const Json& reply)
 {
-    return JsonList(JsonMember(reply, "Tags"), JsonAsText);
+    return List(Array(reply, "Tags"), [](const Json& tag) { return Text(tag); });
 }
 
 std::optional<UpdateInfo> ReadNewerVersion(const Json& version)
 {
-    const UpdateInfo update{JsonText(version, "File"), JsonInt(version, "Major"), JsonInt(version, "Minor"),
-                            JsonInt(version, "Build")};
+    const UpdateInfo update{Text(version, "File"), Integer(version, "Major"), Integer(version, "Minor"),
+                            Integer(version, "Build")};
     // A higher build number is enough, whatever the version.
     const bool newer =
         update.build > settings::BuildNumber ||
@@ -45,66 +134,85 @@ std::optional<UpdateInfo> ReadNewerVersion(const Json& version)
 /// What a search result tells of a save.
 SaveInfo ReadSaveSummary(const Json& entry)
 {
-    SaveInfo save(JsonInt(entry, "ID"), JsonInt(entry, "Date"), JsonInt(entry, "ScoreUp"), JsonInt(entry, "ScoreDown"),
-                  JsonText(entry, "Username"), JsonText(entry, "Name"));
-    save.version = JsonInt(entry, "Version");
-    save.SetPublished(JsonBool(entry, "Published"));
+    SaveInfo save(Integer(entry, "ID"), Integer(entry, "Date"), Integer(entry, "ScoreUp"), Integer(entry, "ScoreDown"),
+                  Text(entry, "Username"), Text(entry, "Name"));
+    save.version = Integer(entry, "Version");
+    save.SetPublished(Boolean(entry, "Published"));
     return save;
 }
 
 TagCount ReadTagCount(const Json& entry)
 {
-    return {JsonText(entry, "Tag"), JsonInt(entry, "Count")};
+    return {Text(entry, "Tag"), Integer(entry, "Count")};
 }
 
 SaveComment ReadComment(const Json& entry)
 {
-    return {JsonInt(entry, "UserID"), JsonText(entry, "Username"), JsonText(entry, "FormattedUsername"),
-            JsonText(entry, "Text")};
+    return {Integer(entry, "UserID"), Text(entry, "Username"), Text(entry, "FormattedUsername"), Text(entry, "Text")};
 }
 
 } // namespace
 
 std::optional<StatusReply> ParseStatusReply(std::string_view body)
 {
-    return ParseWith(body, ReadStatus);
+    return ParseWith(body, [](const Json& reply) { return ReadStatus<StatusReply>(reply, &StatusReply::Accepted); });
 }
 
 std::optional<StartupReply> ParseStartupReply(std::string_view body)
 {
-    return ParseWith(body, [](const Json& reply) {
-        return StartupReply{JsonBool(reply, "Session"), ReadNotifications(reply), JsonText(reply, "MessageOfTheDay"),
-                            ReadNewerVersion(JsonMember(JsonMember(reply, "Updates"), "Stable"))};
-    });
+    const ParsedJson parsed = ParseJson(body, Json::value_t::object);
+    if (!parsed.error.empty())
+        return std::nullopt;
+
+    // The news is read in its order, as far as it can be; of a session, anything but true is a verdict against it.
+    const Json& reply = parsed.value;
+    StartupReply news{.sessionValid = JsonBool(reply, "Session")};
+    try {
+        for (const Json& entry : Array(reply, "Notifications"))
+            news.notifications.push_back(ReadNotification(entry));
+        news.messageOfTheDay = Text(reply, "MessageOfTheDay");
+        news.update = ReadNewerVersion(Object(Object(reply, "Updates"), "Stable"));
+    } catch (const WrongType&) {
+    }
+    return news;
 }
 
 std::optional<LoginReply> ParseLoginReply(std::string_view body)
 {
     return ParseWith(body, [](const Json& reply) {
-        const User user{.userID = JsonInt(reply, "UserID"),
-                        .sessionID = JsonText(reply, "SessionID"),
-                        .sessionKey = JsonText(reply, "SessionKey"),
-                        .userElevation = ElevationFromName(JsonText(reply, "Elevation"))};
-        return LoginReply{ReadStatus(reply), user, ReadNotifications(reply)};
+        LoginReply login = ReadStatus<LoginReply>(reply, &StatusReply::Accepted);
+        if (!login.Accepted())
+            return login;
+        login.user = {.userID = Integer(reply, "UserID"),
+                      .sessionID = Text(reply, "SessionID"),
+                      .sessionKey = Text(reply, "SessionKey"),
+                      .userElevation = ElevationFromName(Text(reply, "Elevation"))};
+        login.notifications = List(Array(reply, "Notifications"), ReadNotification);
+        return login;
     });
 }
 
 std::optional<TagEditReply> ParseTagEditReply(std::string_view body)
 {
-    return ParseWith(body, [](const Json& reply) { return TagEditReply{ReadStatus(reply), ReadTags(reply)}; });
+    return ParseWith(body, [](const Json& reply) {
+        TagEditReply edit = ReadStatus<TagEditReply>(reply, &StatusReply::Edited);
+        if (edit.Edited())
+            edit.tags = ReadTags(reply);
+        return edit;
+    });
 }
 
 std::optional<ListReply<SaveInfo>> ParseSearchReply(std::string_view body)
 {
     return ParseWith(body, [](const Json& reply) {
-        return ListReply<SaveInfo>{JsonInt(reply, "Count"), JsonList(JsonMember(reply, "Saves"), ReadSaveSummary)};
+        return ListReply<SaveInfo>{Integer(reply, "Count"), List(Array(reply, "Saves"), ReadSaveSummary)};
     });
 }
 
 std::optional<ListReply<TagCount>> ParseTagListReply(std::string_view body)
 {
     return ParseWith(body, [](const Json& reply) {
-        return ListReply<TagCount>{JsonInt(reply, "TagTotal"), JsonList(JsonMember(reply, "Tags"), ReadTagCount)};
+        return ListReply<TagCount>{Integer(reply, "TagTotal"), List(Array(reply, "Tags"), ReadTagCount)};
     });
 }
 
@@ -112,28 +220,28 @@ std::optional<SaveInfo> ParseSaveInfoReply(std::string_view body)
 {
     return ParseWith(body, [](const Json& reply) {
         SaveInfo save = ReadSaveSummary(reply);
-        save.SetVote(JsonInt(reply, "ScoreMine"));
-        save.SetDescription(JsonText(reply, "Description"));
+        save.SetVote(Integer(reply, "ScoreMine"));
+        save.SetDescription(Text(reply, "Description"));
         save.SetTags(ReadTags(reply));
-        save.comments = JsonInt(reply, "Comments");
-        save.views = JsonInt(reply, "Views");
-        save.favourite = JsonBool(reply, "Favourite");
+        save.comments = Integer(reply, "Comments");
+        save.views = Integer(reply, "Views");
+        save.favourite = Boolean(reply, "Favourite");
         return save;
     });
 }
 
 std::optional<std::vector<SaveComment>> ParseCommentsReply(std::string_view body)
 {
-    const auto read = [](const Json& reply) { return JsonList(reply, ReadComment); };
+    const auto read = [](const Json& reply) { return List(reply, ReadComment); };
     return ParseWith(body, read, Json::value_t::array);
 }
 
 std::optional<UserInfo> ParseUserInfoReply(std::string_view body)
 {
     return ParseWith(body, [](const Json& reply) {
-        const Json& user = JsonMember(reply, "User");
-        return UserInfo{JsonInt(user, "ID"), JsonInt(user, "Age"), JsonText(user, "Username"),
-                        JsonText(user, "Biography"), JsonText(user, "Location")};
+        const Json& user = Object(reply, "User");
+        return UserInfo{Integer(user, "ID"), Integer(user, "Age"), Text(user, "Username"), Text(user, "Biography"),
+                        Text(user, "Location")};
     });
 }
 

@@ -9,21 +9,26 @@
 #include <vector>
 
 // The server's JSON replies as values. Each parser gives nothing when the body is not the object (for comments, the
-// array) that it should be; inside that, a member that is missing or of another type reads as 0, false or empty.
+// array) that it should be, or when a member of it has another type than it should; a member that is missing reads
+// as 0, false or empty.
 
 /// The server's verdict on a change.
 struct StatusReply {
-    int status = 0;
-    std::string error;
+    double status = 0;
+    std::string error; ///< only after a failure
 
     bool Accepted() const { return status == 1; }
+
+    /// A tag edit has more statuses than 1 for a success.
+    bool Edited() const { return status != 0; }
 };
 
+/// The news at start-up, as far as it could be read: a member of the wrong type ends it.
 struct StartupReply {
     bool sessionValid = false;
     std::vector<ServerNotification> notifications;
-    std::string messageOfTheDay;
-    std::optional<UpdateInfo> update; ///< only one that is newer than this program
+    std::optional<std::string> messageOfTheDay; ///< nothing when the news broke off before it
+    std::optional<UpdateInfo> update;           ///< only one that is newer than this program
 };
 
 struct LoginReply : StatusReply {

@@ -94,8 +94,7 @@ std::optional<std::vector<std::string>> EditTag(const User& user, const char* op
     const auto reply = FetchReply(MakeGetRequest(ApiUrl(path), CredentialsOf(user)), ParseTagEditReply);
     if (!reply)
         return std::nullopt;
-    // Unlike the other changes, this one has more statuses than 1 for a success.
-    if (reply->status != 0)
+    if (reply->Edited())
         return reply->tags;
     lastError = reply->error;
     return std::nullopt;

@@ -81,8 +81,14 @@ TEST_F(ScriptedClient, PassesTheNewsOnInOrder)
     EXPECT_THAT(peer.Requests(), ElementsAre(HasSubstr("X-Auth-User-Id: 7\r\nX-Auth-Session-Key: session\r\n")));
 
     EXPECT_THAT(HeardAtStartup(R"({"Session": true})"), ElementsAre("motd "));
-    EXPECT_THAT(HeardAtStartup(R"({"Session": 1, "Notifications": "x", "MessageOfTheDay": [], "Updates": 3})"),
-                ElementsAre("user ", "motd "));
+    // A member of the wrong type ends the news there.
+    EXPECT_THAT(HeardAtStartup(R"({"Session": 1, "Notifications": "x", "MessageOfTheDay": "Hi"})"),
+                ElementsAre("user "));
+    EXPECT_THAT(HeardAtStartup(R"({"Session": true, "Notifications": [{"Text": "a"}, {"Link": 5}, {"Text": "c"}],
+                                   "MessageOfTheDay": "Hi"})"),
+                ElementsAre("a at "));
+    EXPECT_THAT(HeardAtStartup(R"({"Session": true, "MessageOfTheDay": "Hi", "Updates": {"Stable": {"Major": "89"}}})"),
+                ElementsAre("motd Hi"));
     EXPECT_THAT(HeardAtStartup("<html>"), IsEmpty());
     EXPECT_THAT(HeardAtStartup("{}", 404), IsEmpty());
     EXPECT_EQ(client().GetUser(), Ann);
@@ -109,19 +115,30 @@ TEST(Replies, AnnounceOnlyANewerVersion)
             << members;
 }
 
-TEST(Replies, ReadMembersOfTheWrongTypeAsMissing)
+TEST(Replies, ReadAMissingMemberAsEmptyButRefuseOneOfTheWrongType)
 {
-    const SaveInfo save =
-        ParseSaveInfoReply(R"({"ID": 3.9, "Name": 5, "Views": "9", "Published": 1, "Tags": ["a", {}]})").value();
-    EXPECT_EQ(save.GetID(), 3);
-    EXPECT_EQ(save.GetName(), "");
-    EXPECT_EQ(save.views, 0);
-    EXPECT_FALSE(save.GetPublished());
-    EXPECT_THAT(save.GetTags(), ElementsAre("a", ""));
-    EXPECT_THAT(ParseSearchReply(R"({"Saves": {"ID": 1}})")->items, IsEmpty());
-    EXPECT_EQ(ParseUserInfoReply(R"({"User": []})")->userID, 0);
-    EXPECT_EQ(ParseCommentsReply("[null, 1]")->size(), 2u);
+    const SaveInfo save = ParseSaveInfoReply(R"({"ID": 3.9})").value();
+    EXPECT_EQ(std::tuple(save.GetID(), save.GetName(), save.GetPublished(), save.views), std::tuple(3, "", false, 0));
+    EXPECT_THAT(save.GetTags(), IsEmpty());
+    EXPECT_EQ(ParseUserInfoReply("{}")->userID, 0);
+    EXPECT_THAT(ParseCommentsReply("[]").value(), IsEmpty());
+
+    for (const char* body : {R"({"Name": 5})", R"({"Views": "9"})", R"({"Published": 1})", R"({"Tags": ["a", {}]})",
+                             R"({"Description": null})"})
+        EXPECT_FALSE(ParseSaveInfoReply(body)) << body;
+    EXPECT_FALSE(ParseSearchReply(R"({"Saves": {"ID": 1}})"));
+    EXPECT_FALSE(ParseSearchReply(R"({"Count": 1, "Saves": [1]})"));
+    EXPECT_FALSE(ParseUserInfoReply(R"({"User": []})"));
+    EXPECT_FALSE(ParseCommentsReply("[null, 1]"));
     EXPECT_FALSE(ParseCommentsReply(R"({"Status": 0})"));
+
+    // A verdict's error is read only when it is a failure.
+    EXPECT_TRUE(ParseStatusReply(R"({"Status": 1, "Error": 5})")->Accepted());
+    EXPECT_FALSE(ParseStatusReply(R"({"Status": 0, "Error": 5})"));
+    EXPECT_FALSE(ParseStatusReply(R"({"Status": 1.5})")->Accepted());
+    EXPECT_TRUE(ParseTagEditReply(R"({"Status": 0.5, "Error": 5})")->Edited());
+    EXPECT_EQ(ParseLoginReply(R"({"Status": 0, "Error": "No", "UserID": "7"})")->error, "No");
+    EXPECT_FALSE(ParseLoginReply(R"({"Status": 1, "UserID": "7"})"));
 }
 
 TEST_F(ScriptedClient, LetsListenersLeaveAtAnyTime)
@@ -218,7 +235,7 @@ TEST_F(ScriptedClient, LeavesTheReasonOfEachFailure)
     } cases[] = {
         {comment, R"({"Status": 2, "Error": "No"})", "No"},
         {comment, R"({"Status": 1})", std::nullopt},
-        {comment, R"({"Status": "1", "Error": 5})", ""},
+        {comment, R"({"Status": "1"})", "Could not read response"},
         {comment, "", "OK"},
         {comment, R"({"Status": 1})", "Service Unavailable", 503},
         {logIn, R"({"Status": 1)", "Could not read response"},

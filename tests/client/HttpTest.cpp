@@ -89,6 +89,10 @@ TEST(HttpMessage, FormatsAFormWithAFile)
               "Content-type: multipart/form-data, boundary=2\r\nContent-Length: " +
                   std::to_string(body.size()) +
                   "\r\nUser-Agent: Quorva/88.2 (LIN64; SSE2; M0) Velkor/88.2.272R.0\r\n\r\n" + body);
+
+    const HttpRequest nameless =
+        MakeMultipartRequest("host", {{":file", ""}, {"b", ""}}, {.userID = "7", .hashText = ""});
+    EXPECT_EQ(nameless.headers.at(0).value, " b") << "one blank between any two names";
 }
 
 TEST(HttpMessage, LengthensTheBoundaryUntilNoPartHoldsIt)

@@ -64,7 +64,7 @@ std::string FieldNames(const std::vector<FormPart>& parts)
 {
     std::string names;
     for (const FormPart& part : parts)
-        names += (names.empty() ? "" : " ") + FieldName(part);
+        names += (&part == &parts.front() ? "" : " ") + FieldName(part);
     return names;
 }
 

@@ -19,8 +19,9 @@ PixelBuffer DecodeOrPlaceholder(const std::string& file)
 
 std::shared_ptr<const PixelBuffer> ImageCache::Find(const std::string& url) const
 {
-    const auto entry = std::ranges::find(entries, url, &Entry::url);
-    return entry == entries.end() ? nullptr : entry->image;
+    // Of two entries for one URL, the younger counts.
+    const auto entry = std::ranges::find(entries.rbegin(), entries.rend(), url, &Entry::url);
+    return entry == entries.rend() ? nullptr : entry->image;
 }
 
 std::shared_ptr<ImageDownload> ImageCache::FindDownload(const std::string& url) const
