@@ -72,8 +72,11 @@ Answer Upload(Call& call)
     save.description = call.Text("Description", MaxTextLength);
     save.published = Chooses(call, "Publish", "Public", "Private");
 
-    // The date names the revision, so two in one second must differ.
-    const int date = std::max(int(std::time(nullptr)), save.revisions.empty() ? 0 : save.revisions.back() + 1);
+    // The date names the revision and orders the listings by date, so no two uploads share one.
+    int latest = 0;
+    for (const auto& [id, other] : call.database.saves)
+        latest = std::max(latest, other.revisions.empty() ? 0 : other.revisions.back());
+    const int date = std::max(int(std::time(nullptr)), latest + 1);
     const Bytes data = ToBytes(call.Text("Data"));
     call.folder.WriteRevision(save.id, date, data, RequireThumbnail(data));
     save.revisions.push_back(date);
