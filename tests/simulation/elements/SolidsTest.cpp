@@ -96,14 +96,24 @@ TEST_F(SolidsTest, APressureShockBreaksThem)
         int type;
         float pressure;
         int updates, result;
+        float temp = R_TEMP;
     } cases[] = {
-        {QX_GLAS, 0.25f, -1, QX_GLAS}, {QX_GLAS, -0.3f, 1, QX_BGLA}, {QX_QRTZ, 4.9f, -1, QX_QRTZ},
-        {QX_QRTZ, 5, 1, QX_PQRT},      {QX_COAL, 4.2f, -1, QX_COAL}, {QX_COAL, 4.4f, 41, QX_BCOL},
-        {QX_BCOL, 9, -1, QX_BCOL},     {QX_FUSE, 2.8f, 41, QX_FSEP},
+        {QX_GLAS, 0.25f, -1, QX_GLAS},
+        {QX_GLAS, -0.3f, 1, QX_BGLA},
+        {QX_QRTZ, 4.9f, -1, QX_QRTZ},
+        {QX_QRTZ, 5, 1, QX_PQRT},
+        {QX_COAL, 4.2f, -1, QX_COAL},
+        {QX_COAL, 4.4f, 41, QX_BCOL},
+        {QX_BCOL, 9, -1, QX_BCOL},
+        {QX_FUSE, 2.8f, 41, QX_FSEP},
+        // Cold quartz is more brittle: at 100 K a jump of 5 % of a third of the temperature breaks it.
+        {QX_QRTZ, 1.6f, -1, QX_QRTZ, 100},
+        {QX_QRTZ, -1.7f, 1, QX_PQRT, 100},
     };
     int x = 100;
     for (const auto& c : cases) {
         Particle& solid = Put(x += 12, 100, c.type);
+        solid.temp = c.temp;
         sim.PressureAt(x, 100) = c.pressure;
         EXPECT_EQ(UpdatesUntilChanged(solid, 100), c.updates) << x;
         EXPECT_EQ(solid.type, c.result) << x;
