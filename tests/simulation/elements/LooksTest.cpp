@@ -94,6 +94,21 @@ constexpr LookCase lookCases[] = {
      [](ParticleLook& l) { l.SetFire(30, 287, 173, 124), l.AddColour(287, 173, 124), l.pixelMode |= FIRE_ADD; }},
     {"TungstenAtFullGlow", QX_TUNG, [](Particle& p) { p.temp = 4000; },
      [](ParticleLook& l) { l.SetFire(30, 516, 312, 224), l.AddColour(516, 312, 224), l.pixelMode |= FIRE_ADD; }},
+    {"BrickBesidePoweredPipe", QX_BRCK, [](Particle& p) { p.tmp = 1; },
+     [](ParticleLook& l) { l.SetColour(128, 128, 228), l.SetFire(40, 128, 128, 228), l.pixelMode |= FIRE_ADD; }},
+    {"BrickPlain", QX_BRCK, [](Particle& p) { p.tmp = 2; }, [](ParticleLook&) {}},
+    {"PlantScorched", QX_PLNT, [](Particle& p) { p.tmp2 = 400; }, [](ParticleLook& l) { l.SetColour(32, 122, 20); }},
+    {"PlantBurnt", QX_PLNT, [](Particle& p) { p.tmp2 = 1000; }, [](ParticleLook& l) { l.SetColour(70, 70, 70); }},
+    {"PlantFrozen", QX_PLNT, [](Particle& p) { p.temp = 200; }, [](ParticleLook& l) { l.SetColour(12, 190, 48); }},
+    {"SpongeSoaked", QX_SPNG, [](Particle& p) { p.life = 10; }, [](ParticleLook& l) { l.SetColour(105, 50, 20); }},
+    {"QuartzDark", QX_QRTZ, [](Particle& p) { p.tmp = 0; }, [](ParticleLook& l) { l.AddColour(-80, -80, -80); }},
+    {"QuartzLight", QX_QRTZ, [](Particle& p) { p.tmp = 10; }, [](ParticleLook& l) { l.AddColour(80, 80, 80); }},
+    {"DamageShell", QX_DMG, [](Particle&) {}, [](ParticleLook& l) { l.pixelMode |= PMODE_FLARE; }},
+    {"TronCrashedBlue", QX_TRON, [](Particle& p) { p.tmp = 0x10 | 15 << 11, p.life = 4, p.tmp2 = 4; },
+     [](ParticleLook& l) {
+         l.SetColour(0, 0, 255), l.SetFire(255, 0, 0, 255);
+         l.pixelMode |= FIRE_ADD | PMODE_FLARE;
+     }},
 };
 
 class Looks : public FieldTest, public testing::WithParamInterface<LookCase> {};

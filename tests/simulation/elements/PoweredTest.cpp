@@ -90,6 +90,56 @@ TEST_F(Cloners, TheLastParticleTouchedIsLearnedAndLavaKeepsItsMaterial)
     EXPECT_EQ(At(99, 100).ctype, QX_METL);
 }
 
+TEST_F(Cloners, LearnWhatTouchesThemButNotEachOther)
+{
+    const struct {
+        int cloner, ctype, tmp, neighbour, learned, learnedTmp;
+    } cases[] = {
+        {QX_CLNE, 0, 0, QX_PBCN, 0, 0},
+        {QX_CLNE, 0, 0, QX_CONV, QX_CONV, 0},
+        {QX_CLNE, QX_LIFE, 30, QX_SAND, QX_SAND, 30}, // no such variant: nothing to clone
+        {QX_CLNE, 300, 0, QX_SAND, QX_SAND, 0},
+        {QX_BCLN, 0, 0, QX_LAVA, QX_LAVA, QX_STNE},
+        {QX_CONV, 0, 0, QX_CONV, 0, 0},
+        {QX_CONV, QX_CONV, 0, QX_WATR, QX_WATR, 0},
+        {QX_CONV, 0, 0, QX_LAVA, QX_LAVA, 0}, // a converter keeps no material
+        {QX_CONV, 0, 5, QX_CLNE, 0, 5},
+    };
+    int x = 100;
+    for (const auto& c : cases) {
+        Particle& cloner = Put(x += 10, 100, c.cloner);
+        cloner.ctype = c.ctype, cloner.tmp = c.tmp;
+        Put(x + 1, 101, c.neighbour).ctype = QX_STNE;
+        Update(cloner);
+        EXPECT_EQ(cloner.ctype, c.learned) << x;
+        EXPECT_EQ(cloner.tmp, c.learnedTmp) << x;
+    }
+
+    // Light passing over the cloner itself counts as touching it.
+    Particle& lit = Put(300, 100, QX_CLNE);
+    Put(300, 100, QX_PHOT);
+    Update(lit);
+    EXPECT_EQ(lit.ctype, QX_PHOT);
+}
+
+TEST_F(Cloners, LightningIsClonedOnceInAboutThirtyFrames)
+{
+    Particle& cloner = Put(100, 100, QX_CLNE);
+    cloner.ctype = QX_LIGH;
+    int made = 0;
+    for (int i = 0; i < 3000; i++) {
+        Update(cloner);
+        made += Count(QX_LIGH);
+        for (int y = 99; y <= 101; y++)
+            for (const int x : {99, 101})
+                sim.DeletePartAt(x, y);
+        sim.DeletePartAt(100, 99), sim.DeletePartAt(100, 101);
+    }
+    // A ninth of the chosen pixels are the cloner's own.
+    EXPECT_GT(made, 3000 / 30 * 8 / 9 - 30);
+    EXPECT_LT(made, 3000 / 30 * 8 / 9 + 30);
+}
+
 TEST_F(Cloners, PressureBreaksTheBreakableOnes)
 {
     for (const int type : {QX_BCLN, QX_PBCN}) {

@@ -34,20 +34,86 @@ TEST_F(SolidsTest, NeighboursChangeThem)
     }
 }
 
+TEST_F(SolidsTest, GooSoftenedByPressureDriftsWithTheAirAndGoes)
+{
+    HoldStill();
+    Particle& goo = Put(100, 100, QX_GOO);
+    sim.airVelocityX[25][25] = 2;
+    sim.PressureAt(100, 100) = 1;
+    Update(goo);
+    EXPECT_EQ(goo.life, 0);
+    EXPECT_EQ(goo.vx, 0);
+
+    sim.PressureAt(100, 100) = 1.01f;
+    Update(goo);
+    EXPECT_GE(goo.life, 300);
+    EXPECT_LE(goo.life, 379);
+    EXPECT_FLOAT_EQ(goo.vx, 0.2f);
+    goo.vx = 0;
+    const int countdown = goo.life;
+    EXPECT_EQ(RunUntil(400, [&] { return Count(QX_GOO) == 0; }), countdown);
+}
+
+TEST_F(SolidsTest, IceThatFrozenWaterTouchedCoolsEveryFrame)
+{
+    Particle& ice = Put(100, 100, QX_ICEI);
+    Put(101, 101, QX_FRZZ);
+    ice.temp = 100.5f;
+    Update(ice);
+    EXPECT_EQ(ice.ctype, QX_FRZW);
+    EXPECT_EQ(ice.temp, 100.5f);
+    Update(ice);
+    EXPECT_EQ(ice.temp, 99.5f);
+    ice.temp = 0.5f;
+    Update(ice);
+    EXPECT_EQ(ice.temp, 0);
+}
+
+TEST_F(SolidsTest, RimeTakesTheFogLifeOfItsLastTriggerInScanOrder)
+{
+    // Fog passes on its own life; a spark gives a new one of 60 to 109 frames.
+    Particle& sparkFirst = Put(100, 100, QX_RIME);
+    Put(99, 100, QX_METL);
+    Put(99, 100, QX_SPRK);
+    Put(101, 100, QX_FOG).life = 5;
+    Update(sparkFirst);
+    EXPECT_EQ(sparkFirst.type, QX_FOG);
+    EXPECT_EQ(sparkFirst.life, 5);
+
+    Particle& fogFirst = Put(200, 100, QX_RIME);
+    Put(199, 100, QX_FOG).life = 5;
+    Put(201, 100, QX_METL);
+    Put(201, 100, QX_SPRK);
+    Update(fogFirst);
+    EXPECT_EQ(fogFirst.type, QX_FOG);
+    EXPECT_GE(fogFirst.life, 60);
+    EXPECT_LE(fogFirst.life, 109);
+}
+
 TEST_F(SolidsTest, APressureShockBreaksThem)
 {
     const struct {
         int type;
         float pressure;
         int updates, result;
+        float temp = R_TEMP;
     } cases[] = {
-        {QX_GLAS, 0.25f, -1, QX_GLAS}, {QX_GLAS, -0.3f, 1, QX_BGLA}, {QX_QRTZ, 4.9f, -1, QX_QRTZ},
-        {QX_QRTZ, 5, 1, QX_PQRT},      {QX_COAL, 4.2f, -1, QX_COAL}, {QX_COAL, 4.4f, 41, QX_BCOL},
-        {QX_BCOL, 9, -1, QX_BCOL},     {QX_FUSE, 2.8f, 41, QX_FSEP},
+        {QX_GLAS, 0.25f, -1, QX_GLAS},
+        {QX_GLAS, -0.3f, 1, QX_BGLA},
+        {QX_QRTZ, 4.9f, -1, QX_QRTZ},
+        {QX_QRTZ, 5, 1, QX_PQRT},
+        {QX_COAL, 4.2f, -1, QX_COAL},
+        {QX_COAL, 4.4f, 41, QX_BCOL},
+        {QX_BCOL, 9, -1, QX_BCOL},
+        {QX_FUSE, 2.8f, 41, QX_FSEP},
+        // Cold quartz is more brittle: at 100 K a jump of 5 % of a third of the temperature breaks it.
+        {QX_QRTZ, 1.6f, -1, QX_QRTZ, 100},
+        {QX_QRTZ, -1.7f, 1, QX_PQRT, 100},
     };
     int x = 100;
     for (const auto& c : cases) {
         Particle& solid = Put(x += 12, 100, c.type);
+        solid.temp = c.temp;
         sim.PressureAt(x, 100) = c.pressure;
         EXPECT_EQ(UpdatesUntilChanged(solid, 100), c.updates) << x;
         EXPECT_EQ(solid.type, c.result) << x;
@@ -83,15 +149,28 @@ TEST_F(SolidsTest, RustSpreadsAndGoldReversesIt)
     UpdatesUntilChanged(gold, 500);
     EXPECT_EQ(inLine.type, QX_IRON);
     EXPECT_EQ(diagonal.type, QX_BMTL);
+
+    // Metal whose corrosion has run its course crumbles; sound metal lasts.
+    Particle &sound = Put(400, 100, QX_BMTL), &brittle = Put(410, 100, QX_BMTL);
+    brittle.tmp = 1;
+    EXPECT_EQ(UpdatesUntilChanged(sound, 5000), -1);
+    EXPECT_GT(UpdatesUntilChanged(brittle), 0);
+    EXPECT_EQ(brittle.type, QX_BRMT);
+    EXPECT_EQ(brittle.tmp, 0);
 }
 
-TEST_F(SolidsTest, GoldTakesASparkAcrossAGap)
+TEST_F(SolidsTest, GoldTakesASparkAcrossAGapAndSwallowsNeutrons)
 {
     Particle& gold = Put(100, 100, QX_GOLD);
     Put(100, 104, QX_METL);
     Put(100, 104, QX_SPRK);
     EXPECT_EQ(RunUntil(5, [&] { return gold.type == QX_SPRK; }), 1);
     EXPECT_EQ(gold.ctype, QX_GOLD);
+
+    Particle& absorber = Put(200, 100, QX_GOLD);
+    const Particle& neutron = Put(200, 100, QX_NEUT);
+    EXPECT_TRUE(UpdateUntilChanged(absorber, neutron));
+    EXPECT_EQ(TypeAt(200, 100), QX_GOLD);
 }
 
 TEST_F(SolidsTest, ATitaniumBoxHoldsPressure)
@@ -152,6 +231,24 @@ TEST_F(SolidsTest, ASpongeGivesBackWhatItSoakedUp)
     EXPECT_FLOAT_EQ(wet.temp, R_TEMP - 80);
 }
 
+TEST_F(SolidsTest, SpongesShareTheirWater)
+{
+    // Half the difference moves, or all of a difference of 1; the drier sponge's half is rounded down.
+    const struct {
+        int wetter, drier, wetterAfter, drierAfter;
+    } cases[] = {
+        {10, 3, 7, 6}, {5, 4, 4, 5}, {5, INT_MIN + 2, 5 + 1073741822, int(unsigned(INT_MIN) + 2 - 1073741823)}};
+    int x = 100;
+    for (const auto& c : cases) {
+        Particle &sponge = Put(x += 10, 100, QX_SPNG), &other = Put(x + 1, 100, QX_SPNG);
+        sponge.life = c.wetter, other.life = c.drier;
+        for (int tries = 0; tries < 1000 && sponge.life == c.wetter; tries++)
+            Update(sponge);
+        EXPECT_EQ(sponge.life, c.wetterAfter) << c.drier;
+        EXPECT_EQ(other.life, c.drierAfter) << c.drier;
+    }
+}
+
 TEST_F(SolidsTest, QuartzGrowsOneCrystalForEachDropOfSaltWater)
 {
     Fill(99, 99, 101, 99, QX_SLTW);
@@ -177,6 +274,22 @@ TEST_F(SolidsTest, AShieldEncasesASparkUnlessItIsResting)
     Update(shield);
     EXPECT_EQ(Count(QX_SHLD1), 7);
     EXPECT_EQ(At(102, 101).life, 7);
+}
+
+TEST_F(SolidsTest, HigherShieldsGrowIntoFreeSpace)
+{
+    Particle& fresh = Put(100, 100, QX_SHLD2);
+    fresh.life = 1;
+    Update(fresh);
+    EXPECT_EQ(Count(QX_SHLD1), 8);
+    EXPECT_EQ(At(101, 101).life, 0);
+
+    Particle& budding = Put(200, 100, QX_SHLD3);
+    EXPECT_GT(UpdatesUntilChanged(budding), 0);
+    EXPECT_EQ(budding.type, QX_SHLD2);
+    EXPECT_EQ(budding.life, 7);
+    EXPECT_EQ(Count(QX_SHLD1), 9);
+    EXPECT_EQ(Count(QX_SHLD2), 2);
 }
 
 TEST_F(SolidsTest, HeatShowsInTheirColour)

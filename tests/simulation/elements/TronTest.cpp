@@ -4,7 +4,7 @@ namespace {
 
 class TronTest : public FieldTest {
 protected:
-    static constexpr int HeadingRight = 0x1 | 2 << 5, NeverWanders = 0x10000, Crashed = 0x10;
+    static constexpr int IsHead = 0x1, HeadingRight = IsHead | 2 << 5, NeverWanders = 0x10000, Crashed = 0x10;
 };
 
 TEST_F(TronTest, MovesAPixelAFrameAndGrowsWithAge)
@@ -35,6 +35,22 @@ TEST_F(TronTest, TurnsToTheRoomierSideAndCrashesWhenBoxedIn)
     trapped.tmp = HeadingRight;
     Update(trapped);
     EXPECT_EQ(trapped.tmp, Crashed);
+}
+
+TEST_F(TronTest, TheHueChoosesTheColourAndHeadsGlow)
+{
+    Particle& head = Put(100, 100, QX_TRON);
+    const auto colourOf = [&](int hue) {
+        head.tmp = IsHead | hue << 7;
+        const ParticleLook look = LookOf(head);
+        EXPECT_EQ(look.pixelMode, PMODE_FLAT | PMODE_GLOW) << hue;
+        return std::array{look.colR, look.colG, look.colB};
+    };
+    EXPECT_EQ(colourOf(0), (std::array{255, 0, 0}));
+    EXPECT_EQ(colourOf(15 * 16 + 15), (std::array{0, 0, 255}));
+    // Past the hue circle the colours repeat the last one on it.
+    EXPECT_EQ(colourOf(31 * 16), colourOf(22 * 16));
+    EXPECT_NE(colourOf(22 * 16), colourOf(21 * 16));
 }
 
 } // namespace

@@ -59,12 +59,25 @@ void Release(Simulation& sim, Self self, int type, Action released)
         }
 }
 
+/// As EvenOut, but the drier sponge's half is a shift: it rounds down where the difference of two extreme amounts
+/// has wrapped around.
+void PassWater(int& wetter, int& drier)
+{
+    const int difference = wetter - drier;
+    if (difference == 1) {
+        wetter--, drier++;
+        return;
+    }
+    drier += difference >> 1;
+    wetter -= difference / 2;
+}
+
 void ShareWater(Simulation& sim, Self self)
 {
     for (int attempt = 0; attempt < 9; attempt++) {
         const Neighbour other = RandomNeighbour<2>(sim, self);
         if (other.type == QX_SPNG && !IsOwnPixel(other) && self->life > other->life && self->life > 0)
-            return EvenOut(self->life, other->life);
+            return PassWater(self->life, other->life);
     }
 }
 
