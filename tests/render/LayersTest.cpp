@@ -63,9 +63,14 @@ TEST_F(Layers, BlobModeSoftensWallsButKeepsTheirHoles)
     ren.SetRenderModes({RENDER_BLOB});
     sim.wallMap[2][3] = WL_EHOLE;
     sim.electricityMap[2][3] = 1;
+    sim.wallMap[20][20] = WL_CONDUCTIVE;
     Draw();
     EXPECT_EQ(PixelAt(11, 7), 0x090909u);
     EXPECT_EQ(PixelAt(14, 10), 0u);
+
+    // The halos come after the whole pattern, row by row, each in its pixel's colour: light grey, then mid grey.
+    EXPECT_EQ(PixelAt(79, 80), 0x5E5E5Eu);
+    EXPECT_EQ(PixelAt(81, 80), 0x8B8B8Bu);
 }
 
 TEST_F(Layers, StreamlinesEndAtASourceInAnotherRowAndColumn)
