@@ -1,4 +1,5 @@
 #include "RenderTest.h"
+#include "render/ScriptGraphicsHook.h"
 #include "render/WallIcons.h"
 
 #include <climits>
@@ -179,6 +180,25 @@ TEST_F(Layers, TrailsFadeByOneAFrame)
     Draw();
     EXPECT_EQ(PixelAt(100, 100), 0x7E0000u);
     EXPECT_EQ(LitPixels(), 1);
+}
+
+TEST_F(Layers, TrailsSwitchedOffInMidFrameAreNotKept)
+{
+    struct : ScriptGraphicsHook {
+        void LuaElementGraphics(int, int, ParticleLook&) override { ren->RemoveDisplayMode(DISPLAY_PERS); }
+        Renderer* ren;
+    } script;
+    script.ren = &ren;
+    script.hasGraphicsFunction[Probe] = true;
+    sim.elements[Probe].Graphics = [](GraphicsContext&, Particle&, ParticleLook&) { return Looks::PerType; };
+    ren.scriptHook = &script;
+    ren.SetDisplayModes({DISPLAY_PERS});
+    Put(100, 100, Probe);
+    Draw();
+    sim.DeletePartAt(100, 100);
+    ren.SetDisplayModes({DISPLAY_PERS});
+    Draw();
+    EXPECT_EQ(LitPixels(), 0);
 }
 
 TEST_F(Layers, Signs)
