@@ -1,5 +1,4 @@
 #include "RenderTest.h"
-#include "render/ScriptGraphicsHook.h"
 #include "render/WallIcons.h"
 
 #include <climits>
@@ -184,14 +183,7 @@ TEST_F(Layers, TrailsFadeByOneAFrame)
 
 TEST_F(Layers, TrailsSwitchedOffInMidFrameAreNotKept)
 {
-    struct : ScriptGraphicsHook {
-        void LuaElementGraphics(int, int, ParticleLook&) override { ren->RemoveDisplayMode(DISPLAY_PERS); }
-        Renderer* ren;
-    } script;
-    script.ren = &ren;
-    script.hasGraphicsFunction[Probe] = true;
-    sim.elements[Probe].Graphics = [](GraphicsContext&, Particle&, ParticleLook&) { return Looks::PerType; };
-    ren.scriptHook = &script;
+    ScriptProbeGraphics([&] { ren.RemoveDisplayMode(DISPLAY_PERS); });
     ren.SetDisplayModes({DISPLAY_PERS});
     Put(100, 100, Probe);
     Draw();

@@ -80,6 +80,16 @@ TEST_F(Particles, OnlyLooksPerTypeAreCachedAndNeverAScripts)
     EXPECT_FALSE(ren.graphicsCache[Probe]);
 }
 
+TEST_F(Particles, FireThatAScriptSwitchesOffIsFedNoMore)
+{
+    ScriptProbeGraphics([&] { ren.RemoveRenderMode(RENDER_FIRE); });
+    ren.graphicsCache[QX_BMTL] = ParticleLook{FIRE_ADD, 255, 0, 0, 255, 255, 200, 100, 40};
+    Put(100, 100, Probe);
+    Put(41, 43, QX_BMTL);
+    Draw();
+    EXPECT_EQ(ren.fire.At(10, 10), 0u); // no light left over for when fire is shown again
+}
+
 TEST_F(Particles, ColourModesAndDecorations)
 {
     const struct {
