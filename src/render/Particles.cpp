@@ -53,11 +53,14 @@ bool IsImpostor(const Visible& particle)
     return particle.Has(PSPEC_STICKMAN) && !IsFigure(particle.type);
 }
 
-void FeedFire(FireLight& fire, const Visible& particle)
+/// The looks of a frame follow the render modes as they were at its start, but a script's graphics function may have
+/// switched fire off since, and with it cleared the light, which would otherwise reappear when fire is switched on.
+void FeedFire(Renderer& ren, const Visible& particle)
 {
     const ParticleLook& look = particle.look;
-    if (!look.fireA || IsImpostor(particle))
+    if (!look.fireA || IsImpostor(particle) || !(ren.RenderMask() & FIREMODE))
         return;
+    FireLight& fire = ren.fire;
     const int cellX = unsigned(particle.at.x) / CELL, cellY = unsigned(particle.at.y) / CELL;
     int alpha = look.fireA;
     if (particle.Has(FIRE_BLEND)) {
@@ -212,14 +215,14 @@ private:
     ParticlePainter painter(*this, vid);
     ForEachVisible(*this, [&](const Visible& particle) {
         painter.Paint(particle);
-        FeedFire(fire, particle);
+        FeedFire(*this, particle);
     });
 }
 
 [[gnu::flatten]] void Renderer::WarmUpFire(int frames)
 {
     for (int frame = 0; frame < frames; frame++) {
-        ForEachVisible(*this, [&](const Visible& particle) { FeedFire(fire, particle); });
+        ForEachVisible(*this, [&](const Visible& particle) { FeedFire(*this, particle); });
         fire.Fade();
     }
 }

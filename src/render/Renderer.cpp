@@ -19,11 +19,12 @@ void Renderer::ComposeFrame()
 {
     if (!sim)
         return;
-    // Read once: a script's graphics function may change the modes in mid-frame.
-    const bool trails = displayMode & DISPLAY_PERS, lensing = displayMode & DISPLAY_WARP;
+    // A script's graphics function may change the modes in mid-frame. The drawing target is chosen once, but trails
+    // are only kept while they are still wanted, lest switching them off leave some to reappear later.
+    const bool lensing = displayMode & DISPLAY_WARP;
     const Surface screen = vid;
 
-    if (trails)
+    if (displayMode & DISPLAY_PERS)
         vid.DrawImage(persistentVid, 0, 0, 255);
     if (lensing) {
         vid = warpVid;
@@ -35,7 +36,7 @@ void Renderer::ComposeFrame()
     DrawWalls();
     DrawGrid();
     DrawParticles();
-    if (trails)
+    if (displayMode & DISPLAY_PERS)
         FadeIntoTrails();
     DrawFire();
     DrawFlash();

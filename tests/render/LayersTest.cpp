@@ -63,9 +63,14 @@ TEST_F(Layers, BlobModeSoftensWallsButKeepsTheirHoles)
     ren.SetRenderModes({RENDER_BLOB});
     sim.wallMap[2][3] = WL_EHOLE;
     sim.electricityMap[2][3] = 1;
+    sim.wallMap[20][20] = WL_CONDUCTIVE;
     Draw();
     EXPECT_EQ(PixelAt(11, 7), 0x090909u);
     EXPECT_EQ(PixelAt(14, 10), 0u);
+
+    // The halos come after the whole pattern, row by row, each in its pixel's colour: light grey, then mid grey.
+    EXPECT_EQ(PixelAt(79, 80), 0x5E5E5Eu);
+    EXPECT_EQ(PixelAt(81, 80), 0x8B8B8Bu);
 }
 
 TEST_F(Layers, StreamlinesEndAtASourceInAnotherRowAndColumn)
@@ -174,6 +179,18 @@ TEST_F(Layers, TrailsFadeByOneAFrame)
     Draw();
     EXPECT_EQ(PixelAt(100, 100), 0x7E0000u);
     EXPECT_EQ(LitPixels(), 1);
+}
+
+TEST_F(Layers, TrailsSwitchedOffInMidFrameAreNotKept)
+{
+    ScriptProbeGraphics([&] { ren.RemoveDisplayMode(DISPLAY_PERS); });
+    ren.SetDisplayModes({DISPLAY_PERS});
+    Put(100, 100, Probe);
+    Draw();
+    sim.DeletePartAt(100, 100);
+    ren.SetDisplayModes({DISPLAY_PERS});
+    Draw();
+    EXPECT_EQ(LitPixels(), 0);
 }
 
 TEST_F(Layers, Signs)

@@ -80,6 +80,16 @@ TEST_F(Particles, OnlyLooksPerTypeAreCachedAndNeverAScripts)
     EXPECT_FALSE(ren.graphicsCache[Probe]);
 }
 
+TEST_F(Particles, FireThatAScriptSwitchesOffIsFedNoMore)
+{
+    ScriptProbeGraphics([&] { ren.RemoveRenderMode(RENDER_FIRE); });
+    ren.graphicsCache[QX_BMTL] = ParticleLook{FIRE_ADD, 255, 0, 0, 255, 255, 200, 100, 40};
+    Put(100, 100, Probe);
+    Put(41, 43, QX_BMTL);
+    Draw();
+    EXPECT_EQ(ren.fire.At(10, 10), 0u); // no light left over for when fire is shown again
+}
+
 TEST_F(Particles, ColourModesAndDecorations)
 {
     const struct {
@@ -155,6 +165,71 @@ TEST_F(Particles, ShapesAndWhatStandsInForThem)
         EXPECT_EQ(Picture(100, 100, 6, 6, legend), test.quarter) << "case " << &test - cases;
         for (int d = 0; d < 36; d++)
             EXPECT_EQ(PixelAt(100 - d % 6, 100 - d / 6), PixelAt(100 + d % 6, 100 + d / 6));
+    }
+}
+
+TEST_F(Particles, OwnPixelModesOverWhatIsDrawnAlready)
+{
+    const struct {
+        unsigned pixelMode;
+        int alpha;
+        Pixel expected; // of (200, 0, 50) over grey 100
+    } cases[] = {
+        {PMODE_BLEND, 128, MakePixel(149, 49, 74)},
+        {PMODE_BLEND, 0, MakePixel(99, 99, 99)},
+        {PMODE_ADD, 128, MakePixel(199, 99, 124)},
+        {PMODE_ADD, 255, MakePixel(255, 99, 149)},
+        {PMODE_FLAT | PMODE_BLEND | PMODE_ADD, 128, MakePixel(255, 0, 73)},
+    };
+    Put(100, 100, Probe);
+    for (const auto& test : cases) {
+        ProbeLooks(test.pixelMode, MakePixel(200, 0, 50), test.alpha);
+        screen.FillRect(0, 0, ScreenWidth, ScreenHeight, 100, 100, 100, 255);
+        ren.ComposeFrame();
+        EXPECT_EQ(PixelAt(100, 100), test.expected) << "case " << &test - cases;
+    }
+}
+
+TEST_F(Particles, FlareCoreHaloAndArms)
+{
+    ren.SetRenderModes({EveryMode});
+    ProbeLooks(PMODE_FLARE, 0x0000FF);
+    Particle& part = Put(50, 100, Probe);
+    part.vx = 4, part.vy = -0.25f;
+    Random flicker = ren.rng;
+    const float brightness = 72.25f + float(flicker.Below(20)); // from 72.25 to 91.25
+    const auto over = [](int under, int alpha) { return (255 * alpha + under * (255 - alpha)) >> 8; };
+    Draw();
+    EXPECT_EQ(PixelAt(50, 100), 0x0000FFu); // four times as bright: opaque
+    EXPECT_EQ(PixelAt(49, 99), Pixel(over(0, int(brightness))));
+    const int side = over(0, int(2 * brightness));
+    EXPECT_EQ(PixelAt(50, 101), Pixel((255 * int(brightness) + side * 255) >> 8));
+    EXPECT_EQ(PixelAt(48, 100), Pixel(255 * int(brightness * 0.8333333f) >> 8));
+}
+
+TEST_F(Particles, DecorationsSkipTheColourOrTintTheFire)
+{
+    const struct {
+        unsigned options;
+        Pixel colour, fire;
+    } cases[] = {
+        {NO_DECO | DECO_FIRE, 0x4080F8, MakePixel(112, 24, 9)},
+        {0, 0x9F3F7B, MakePixel(99, 49, 19)},
+    };
+    Put(41, 43, Probe).dcolour = 0x80FF0000;
+    for (const auto& test : cases) {
+        ProbeLooks(test.options | PMODE_FLAT, 0x4080F8);
+        ren.ClearAccumulation();
+        Draw();
+        EXPECT_EQ(PixelAt(41, 43), test.colour) << "case " << &test - cases;
+
+        ProbeLooks(test.options | FIRE_BLEND, 0x4080F8, 255, 255);
+        ren.ClearAccumulation();
+        Draw();
+        FireLight expected;
+        expected.Add(10, 10, RedOf(test.fire), GreenOf(test.fire), BlueOf(test.fire));
+        expected.Fade();
+        EXPECT_EQ(ren.fire.At(10, 10), expected.At(10, 10)) << "case " << &test - cases;
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "render/Renderer.h"
+#include "render/ScriptGraphicsHook.h"
 #include "support/FieldTest.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 /// A field, a renderer for it, and an element whose look the test decides.
@@ -29,6 +31,15 @@ protected:
                                     100,       40};
     }
 
+    /// Makes the probe's graphics function a script's, which does `act` whenever a probe is drawn.
+    void ScriptProbeGraphics(std::function<void()> act)
+    {
+        script.act = std::move(act);
+        script.hasGraphicsFunction[Probe] = true;
+        sim.elements[Probe].Graphics = [](GraphicsContext&, Particle&, ParticleLook&) { return Looks::PerType; };
+        ren.scriptHook = &script;
+    }
+
     /// A part of the screen as rows of letters: '.' for black, '?' for a colour that the legend lacks.
     std::string Picture(int left, int top, int width, int height, const std::map<Pixel, char>& legend) const
     {
@@ -51,4 +62,10 @@ protected:
 
     Graphics screen;
     Renderer ren{&screen, &sim};
+
+private:
+    struct : ScriptGraphicsHook {
+        void LuaElementGraphics(int, int, ParticleLook&) override { act(); }
+        std::function<void()> act;
+    } script;
 };
