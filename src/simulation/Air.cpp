@@ -82,9 +82,10 @@ struct Upwind {
     template <typename ValueAt>
     float Advect(float own, ValueAt valueAt) const
     {
+        // A value times its share across, then times its share down: each product is rounded in that order.
         const float restX = 1 - fractionX, restY = 1 - fractionY;
-        const float brought = valueAt(x, y) * (restX * restY) + valueAt(x + 1, y) * (fractionX * restY) +
-                              valueAt(x, y + 1) * (restX * fractionY) + valueAt(x + 1, y + 1) * (fractionX * fractionY);
+        const float brought = valueAt(x, y) * restX * restY + valueAt(x + 1, y) * fractionX * restY +
+                              valueAt(x, y + 1) * restX * fractionY + valueAt(x + 1, y + 1) * fractionX * fractionY;
         return own * 0.7f + 0.3f * brought;
     }
 };

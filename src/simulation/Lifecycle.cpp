@@ -43,8 +43,13 @@ int Simulation::CreatePart(int placement, int x, int y, int typeWithVariant)
 
     int i = placement;
     if (IsSlot(placement)) {
-        if (InField(parts[i].PixelX(), parts[i].PixelY()))
-            Unmap(i, parts[i].PixelX(), parts[i].PixelY());
+        // A particle whose type a script changed may still be named by both maps.
+        if (const auto [oldX, oldY] = parts[i].Rounded(); InField(oldX, oldY)) {
+            if (pmap[oldY][oldX].Index() == i)
+                pmap[oldY][oldX] = {};
+            if (photons[oldY][oldX].Index() == i)
+                photons[oldY][oldX] = {};
+        }
         ReleaseTies(i);
         lastActiveIndex = std::max(lastActiveIndex, i);
     } else if (!MayPlace(placement, x, y, typeWithVariant) || (i = AllocateSlot()) < 0) {

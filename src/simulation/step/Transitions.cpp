@@ -180,9 +180,9 @@ bool ParticleStep::ChangeStateByPressure()
     if (own->Explosive & SetOffByPressure && pressure > DetonationPressure) [[unlikely]] {
         part.life = sim.rng.Between(180, 259);
         part.temp = ClampTemperature(float(own->Flammable / 2) + sim.elements[QX_FIRE].Temperature);
-        pressure += 0.25f;
         if (!Become(QX_FIRE))
             return false;
+        pressure += 0.25f;
     }
 
     const int target = CrushedTarget(pressure);
