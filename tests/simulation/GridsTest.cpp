@@ -63,6 +63,28 @@ TEST_F(Grids, WarmAirSpreadsAndLifts)
     EXPECT_NEAR(sim.airHeat[50][51], R_TEMP + 0.7 * 8.381951, 0.01);
 }
 
+TEST_F(Grids, WhatHeatsTheAirRaisesThePressureOfItsCellAndTheThreeAfterIt)
+{
+    sim.gravityMode = GRAVITY_OFF;
+    sim.air.airMode = AIR_NO_UPDATE;
+    sim.elements[QX_DMND].HotAir = 0.25f;
+    sim.elements[QX_GAS].HotAir = 0.1f;
+    Put(101, 101, QX_DMND); // cell (25, 25)
+    Put(301, 101, QX_GAS);  // cell (75, 25)
+    sim.airPressure[25][75] = 3;
+    sim.airPressure[26][75] = 4;
+    Run();
+
+    for (const auto& [cellX, cellY] : {std::pair{25, 25}, {26, 25}, {25, 26}, {26, 26}})
+        EXPECT_FLOAT_EQ(sim.airPressure[cellY][cellX], 0.25f) << cellX << ", " << cellY;
+    EXPECT_EQ(sim.airPressure[24][25], 0);
+    EXPECT_EQ(sim.airPressure[25][24], 0);
+    // Gas only approaches a pressure of 3.5.
+    EXPECT_FLOAT_EQ(sim.airPressure[25][75], 3.05f);
+    EXPECT_FLOAT_EQ(sim.airPressure[26][75], 4);
+    EXPECT_FLOAT_EQ(sim.airPressure[25][76], 0.35f);
+}
+
 TEST_F(Grids, APointMassAttractsByTheInverseSquare)
 {
     sim.gravity.Start();

@@ -66,6 +66,21 @@ TEST_F(StateChange, HeatEvensOutButNotThroughAnInsulator)
     EXPECT_FLOAT_EQ(At(104, 100).temp, R_TEMP);
 }
 
+TEST_F(StateChange, WarmthRisesThroughALiquidTwoPixelsAtATime)
+{
+    HoldStill();
+    sim.elements[QX_WATR].Update = nullptr;
+    sim.elements[QX_WATR].Falldown = FALL_NONE; // so that it stays where it is put
+    Particle& upper = Put(100, 100, QX_WATR);
+    Particle& lower = Put(100, 102, QX_WATR);
+    upper.temp = 300;
+    lower.temp = 350;
+    Run();
+    EXPECT_EQ(std::pair(upper.temp, lower.temp), std::pair(350.0f, 300.0f));
+    Run(); // the warmer one is on top now
+    EXPECT_EQ(std::pair(upper.temp, lower.temp), std::pair(350.0f, 300.0f));
+}
+
 TEST_F(StateChange, AGliderCrossesTheEdgeOfTheField)
 {
     const std::pair<int, int> glider[] = {{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
