@@ -48,6 +48,7 @@ void GameView::OnTick(float dt)
     introduction.Tick(dt);
     tips.Tick(dt, IsMarkingArea());
     controller.Update();
+    tips.FadeLog(dt);
 }
 
 void GameView::SetDebugHUD(bool visible)

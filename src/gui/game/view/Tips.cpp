@@ -77,6 +77,10 @@ void Tips::Tick(float dt, bool keepBarHint)
     barHint.requested |= keepBarHint;
     for (Tip* tip : {&info, &barHint, &sideTip})
         tip->Tick(dt);
+}
+
+void Tips::FadeLog(float dt)
+{
     logFade = std::max(0.0f, logFade - dt * LogFadePerFrame);
 }
 

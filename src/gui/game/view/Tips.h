@@ -33,6 +33,8 @@ public:
 
     /// With `keepBarHint`, the hint does not fade.
     void Tick(float dt, bool keepBarHint);
+    /// Once a frame, after the simulation has stepped: a line that its scripts log starts the fade at once.
+    void FadeLog(float dt);
     void Draw() const;
     void DrawLog() const;
 
