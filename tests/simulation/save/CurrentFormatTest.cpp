@@ -156,6 +156,24 @@ TEST(CurrentFormat, UpgradesParticlesByVersion)
     }
 }
 
+// Our writer sets a widening bit only with the field's first byte; another writer need not.
+TEST(CurrentFormat, ReadsTheBytesOfEveryBitThatIsSet)
+{
+    const struct {
+        Bytes record;
+        std::array<int, 5> loaded; // type, life, ctype, tmp, tmp2
+    } cases[] = {
+        {{QX_DUST, 0x04, 0x00, 0, 0x01}, {QX_DUST, 0x100, 0, 0, 0}},
+        {{QX_DUST, 0x10, 0x04, 0, 0x02, 0x07}, {QX_DUST, 0, 0, 0x200, 7}},
+        {{QX_DUST, 0x08, 0x10, 0, 0x05, 0x12, 0x34}, {QX_DUST, 0, 0, 0x12340005, 0}},
+        {{QX_DUST, 0x00, 0x02, 0, 0x12, 0x34, 0x56}, {QX_DUST, 0, 0x12345600, 0, 0}},
+        {{QX_DUST, 0x00, 0x08, 0, 0x03}, {QX_DUST, 0, 0, 0, 0x300}},
+    };
+    for (const auto& [record, loaded] : cases)
+        EXPECT_EQ(StateOf(Decoded(File(Particles(1, record))).particles.at(0)), loaded)
+            << int(record[1] | record[2] << 8);
+}
+
 TEST(CurrentFormat, LinksSoapOnlyToSoap)
 {
     const Bytes soap{QX_SOAP, 0, 0, 0}, wood{QX_WOOD, 0, 0, 0};
