@@ -143,11 +143,16 @@ TEST(CurrentFormat, UpgradesParticlesByVersion)
         {80, {QX_FIRW, 0, 0, 255, 0}, {QX_EMBR, 0, 0xFF0000, 1, 0}},
         {80, {QX_BOMB, 0, 7, 1, 0}, {QX_EMBR, 0, 0, 0, 0}},
         {80, {QX_BOMB, 0, 7, 2, 0}, {QX_EMBR, 0, 0, 2, 0}},
+        {80, {QX_BOMB, 0, 7, 0, 0}, {QX_BOMB, 0, 7, 0, 0}},
+        {81, {QX_BOMB, 0, 7, 1, 0}, {QX_BOMB, 0, 7, 1, 0}},
+        {81, {QX_FIRW, 0, 0, 10, 0}, {QX_FIRW, 0, 0, 10, 0}},
         {86, {QX_PSTN, 0, 236, 0, 0}, {QX_PSTN, 1, 256, 0, 0}},
         {86, {QX_PSTN, 0, 0, 0, 0}, {QX_PSTN, 0, 0, 0, 0}},
         {87, {QX_PSTN, 0, 236, 0, 0}, {QX_PSTN, 0, 256, 0, 0}},
         {87, {QX_FIGH, 0, 236, 0, 0}, {QX_FIGH, 0, 256, 0, 0}},
+        {87, {QX_STKM2, 0, 236, 0, 0}, {QX_STKM2, 0, 256, 0, 0}},
         {88, {QX_STKM, 0, 236, 0, 0}, {QX_STKM, 0, 236, 0, 0}},
+        {88, {QX_PSTN, 0, 236, 0, 0}, {QX_PSTN, 0, 236, 0, 0}},
         {88, {QX_SOAP, 0, 7, 5, 6}, {QX_SOAP, 0, 1, 5, 6}},
     };
     for (const auto& [version, stored, loaded] : cases) {
