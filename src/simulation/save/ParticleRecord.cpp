@@ -6,7 +6,8 @@
 
 namespace {
 
-/// The bits of a descriptor. One that widens a field counts only if the field is there, and as wide as the step before.
+/// The bits of a descriptor. Each announces its own bytes: a writer sets the widening ones only with the field's first
+/// byte, but a reader takes whatever bits it finds.
 enum Descriptor : unsigned {
     WideTemperature = 0x1,
     HasLife = 0x2,
@@ -57,20 +58,20 @@ void CodeOptionalFields(Coder& coder, Part& part, unsigned descriptor)
 {
     if (!(descriptor & ~WideTemperature)) // most particles at rest
         return;
-    const auto has = [descriptor](unsigned bits) { return (descriptor & bits) == bits; };
+    const auto has = [descriptor](Descriptor bit) { return (descriptor & bit) != 0; };
     if (has(HasLife))
         coder.Bits(part.life, 0);
-    if (has(HasLife | WideLife))
+    if (has(WideLife))
         coder.Bits(part.life, 8);
     if (has(HasTmp))
         coder.Bits(part.tmp, 0);
-    if (has(HasTmp | WideTmp))
+    if (has(WideTmp))
         coder.Bits(part.tmp, 8);
-    if (has(HasTmp | WideTmp | FullTmp))
+    if (has(FullTmp))
         coder.Bits(part.tmp, 24, 16);
     if (has(HasCtype))
         coder.Bits(part.ctype, 0);
-    if (has(HasCtype | FullCtype))
+    if (has(FullCtype))
         coder.Bits(part.ctype, 24, 16, 8);
     if (has(HasDecoration))
         coder.Bits(part.dcolour, 24, 16, 8, 0);
@@ -80,7 +81,7 @@ void CodeOptionalFields(Coder& coder, Part& part, unsigned descriptor)
         coder.Velocity(part.vy);
     if (has(HasTmp2))
         coder.Bits(part.tmp2, 0);
-    if (has(HasTmp2 | WideTmp2))
+    if (has(WideTmp2))
         coder.Bits(part.tmp2, 8);
 }
 

@@ -143,17 +143,40 @@ TEST(CurrentFormat, UpgradesParticlesByVersion)
         {80, {QX_FIRW, 0, 0, 255, 0}, {QX_EMBR, 0, 0xFF0000, 1, 0}},
         {80, {QX_BOMB, 0, 7, 1, 0}, {QX_EMBR, 0, 0, 0, 0}},
         {80, {QX_BOMB, 0, 7, 2, 0}, {QX_EMBR, 0, 0, 2, 0}},
+        {80, {QX_BOMB, 0, 7, 0, 0}, {QX_BOMB, 0, 7, 0, 0}},
+        {81, {QX_BOMB, 0, 7, 1, 0}, {QX_BOMB, 0, 7, 1, 0}},
+        {81, {QX_FIRW, 0, 0, 10, 0}, {QX_FIRW, 0, 0, 10, 0}},
         {86, {QX_PSTN, 0, 236, 0, 0}, {QX_PSTN, 1, 256, 0, 0}},
         {86, {QX_PSTN, 0, 0, 0, 0}, {QX_PSTN, 0, 0, 0, 0}},
         {87, {QX_PSTN, 0, 236, 0, 0}, {QX_PSTN, 0, 256, 0, 0}},
         {87, {QX_FIGH, 0, 236, 0, 0}, {QX_FIGH, 0, 256, 0, 0}},
+        {87, {QX_STKM2, 0, 236, 0, 0}, {QX_STKM2, 0, 256, 0, 0}},
         {88, {QX_STKM, 0, 236, 0, 0}, {QX_STKM, 0, 236, 0, 0}},
+        {88, {QX_PSTN, 0, 236, 0, 0}, {QX_PSTN, 0, 236, 0, 0}},
         {88, {QX_SOAP, 0, 7, 5, 6}, {QX_SOAP, 0, 1, 5, 6}},
     };
     for (const auto& [version, stored, loaded] : cases) {
         const Bytes record{stored[0], 0x2A, 0x04, 0, stored[1], stored[3], stored[2], stored[4]};
         EXPECT_EQ(StateOf(Decoded(File(Particles(1, record), version)).particles.at(0)), loaded) << int(version);
     }
+}
+
+// Our writer sets a widening bit only with the field's first byte; another writer need not.
+TEST(CurrentFormat, ReadsTheBytesOfEveryBitThatIsSet)
+{
+    const struct {
+        Bytes record;
+        std::array<int, 5> loaded; // type, life, ctype, tmp, tmp2
+    } cases[] = {
+        {{QX_DUST, 0x04, 0x00, 0, 0x01}, {QX_DUST, 0x100, 0, 0, 0}},
+        {{QX_DUST, 0x10, 0x04, 0, 0x02, 0x07}, {QX_DUST, 0, 0, 0x200, 7}},
+        {{QX_DUST, 0x08, 0x10, 0, 0x05, 0x12, 0x34}, {QX_DUST, 0, 0, 0x12340005, 0}},
+        {{QX_DUST, 0x00, 0x02, 0, 0x12, 0x34, 0x56}, {QX_DUST, 0, 0x12345600, 0, 0}},
+        {{QX_DUST, 0x00, 0x08, 0, 0x03}, {QX_DUST, 0, 0, 0, 0x300}},
+    };
+    for (const auto& [record, loaded] : cases)
+        EXPECT_EQ(StateOf(Decoded(File(Particles(1, record))).particles.at(0)), loaded)
+            << int(record[1] | record[2] << 8);
 }
 
 TEST(CurrentFormat, LinksSoapOnlyToSoap)

@@ -122,11 +122,12 @@ TEST(SectionFormat, ConvertsEachWallOnce)
               (std::array<float, 3>{1, 0, -1}));
 }
 
-/// The body for one particle in version 42 or later. The vectors hold the byte that the version stores, if any.
+/// The body for one particle. The vectors hold the byte that the version stores, if any.
 Bytes BodyOf(int version, std::uint8_t type, std::uint8_t life, std::uint8_t tmp, const Bytes& tmp2, const Bytes& ctype)
 {
+    const Bytes temperature = version < 34 ? Bytes{} : version < 42 ? Bytes{21} : warm;
     return OneParticle(type) + (version > 43 ? Bytes{0, life, 0, tmp} : Bytes{life}) + tmp2 +
-           (version > 48 ? noDecoration : Bytes{}) + warm + ctype;
+           (version > 48 ? noDecoration : Bytes{}) + temperature + ctype;
 }
 
 TEST(SectionFormat, UpgradesParticlesByVersion)
@@ -166,6 +167,21 @@ TEST(SectionFormat, UpgradesParticlesByVersion)
         {66, QX_LCRY, 12, 5, {}, {}, {QX_LCRY, 10, 0, 3, 10}},
         {67, QX_LCRY, 12, 5, {}, {}, {QX_LCRY, 12, 0, 5, 12}},
         {80, QX_FIRW, 0, 10, {}, {}, {QX_EMBR, 0, 0xE900FF, 1, 0}},
+        {80, QX_DUST, 9, 2, {}, {}, {QX_EMBR, 9, 0x200, 1, 0}},
+        {81, QX_DUST, 9, 2, {}, {}, {QX_DUST, 9, 0, 2, 0}},
+        // Where a ctype byte first appears: one too many or too few is refused as a short body or a bad sign.
+        {20, QX_CLNE, 0, 0, {}, {5}, {QX_CLNE, 0, 5, 0, 0}},
+        {20, QX_SPRK, 0, 0, {}, {}, {QX_SPRK, 0, 0, 0, 0}},
+        {21, QX_SPRK, 0, 0, {}, {5}, {QX_SPRK, 0, 5, 0, 0}},
+        {33, QX_LAVA, 0, 0, {}, {}, {QX_LAVA, 0, 0, 0, 0}},
+        {34, QX_LAVA, 0, 0, {}, {5}, {QX_LAVA, 0, 5, 0, 0}},
+        {43, QX_BCLN, 0, 0, {}, {}, {QX_BCLN, 0, 0, 0, 0}},
+        {44, QX_BCLN, 0, 0, {}, {5}, {QX_BCLN, 0, 5, 0, 0}},
+        {51, QX_LIFE, 0, 0, {}, {4}, {QX_LIFE, 0, 4, 1, 0}},
+        {54, QX_WIRE, 0, 0, {}, {}, {QX_WIRE, 0, 0, 0, 0}},
+        {55, QX_WIRE, 0, 0, {}, {5}, {QX_WIRE, 0, 5, 0, 0}},
+        {58, QX_STOR, 0, 0, {}, {}, {QX_STOR, 0, 0, 0, 0}},
+        {59, QX_STOR, 0, 0, {}, {5}, {QX_STOR, 0, 5, 0, 0}},
     };
     for (const auto& [version, type, life, tmp, tmp2, ctype, loaded] : cases)
         EXPECT_EQ(StateOf(ReadOne(version, BodyOf(version, type, life, tmp, tmp2, ctype))), loaded)
