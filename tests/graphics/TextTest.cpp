@@ -68,6 +68,20 @@ TEST(Text, BreaksLinesAndStopsAtAZeroByte)
     EXPECT_EQ(drawn, expected);
 }
 
+TEST(Text, OutlineIsFourDarkCopiesInAFixedOrderThatObeyTheCodes)
+{
+    // The copies overlap where the red F of one meets the dark a of another, so their order shows.
+    const std::string text = "\brF\x0E"
+                             "a";
+    PixelBuffer drawn = Plain(16, 14, 0x808080), expected = drawn;
+    drawn.DrawOutlinedText(2, 2, text, 0, 255, 0, 200);
+    for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, 1}, {-1, 1}, {1, -1}})
+        expected.DrawText(2 + dx, 2 + dy, text, 0, 0, 0, 120);
+    expected.DrawText(2, 2, text, 0, 255, 0, 200);
+    EXPECT_EQ(drawn, expected);
+    EXPECT_GT(RedOf(drawn.At(1, 2)), GreenOf(drawn.At(1, 2))) << "the halo of the F is red too";
+}
+
 TEST(Text, ColourBarsMixLikeLightOnlyOnADarkBackground)
 {
     PixelBuffer plain(10, 10), inverted(10, 10);
