@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds PeriodicWorkInterval{250};
+constexpr std::uint32_t PeriodicWorkMilliseconds = 250;
 
 ui::KeyEvent ToKeyEvent(const SDL_keysym& key)
 {
@@ -35,7 +35,7 @@ void MainLoop::RunMainLoop()
 void MainLoop::RunLoopUntil(const std::function<bool()>& finished)
 {
     const auto shouldEnd = [&] { return !ui::WindowManager::Instance().IsRunning() || finished(); };
-    frameStart = Clock::now();
+    lastFrameEnd = SDL_GetTicks();
     while (!shouldEnd()) {
         ShowWorkerFault();
         for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -86,18 +86,21 @@ void MainLoop::ShowFrame()
 void MainLoop::PaceFrame()
 {
     ui::WindowManager& manager = ui::WindowManager::Instance();
-    const auto elapsed = [&] { return std::chrono::duration<float, std::milli>(Clock::now() - frameStart).count(); };
-    if (const int sleep = pacer.SleepAfterWork(elapsed(), manager.fpsLimit); sleep > 0)
-        SDL_Delay(sleep);
-    manager.SetMeasuredFps(pacer.RateAfterFrame(elapsed()));
-    frameStart = Clock::now();
+    const auto elapsed = [&] { return float(Ticks(SDL_GetTicks() - lastFrameEnd)); };
+    float frameTime = elapsed();
+    if (const int sleep = pacer.SleepAfterWork(frameTime, manager.fpsLimit); sleep > 0) {
+        SDL_Delay(Ticks(sleep));
+        frameTime = elapsed();
+    }
+    manager.SetMeasuredFps(pacer.RateAfterFrame(frameTime));
+    lastFrameEnd = SDL_GetTicks();
 }
 
 void MainLoop::RunPeriodicWorkIfDue()
 {
-    if (frameStart <= periodicWorkDue)
+    if (lastPeriodicWork && Ticks(lastFrameEnd - *lastPeriodicWork) <= PeriodicWorkMilliseconds)
         return;
-    periodicWorkDue = frameStart + PeriodicWorkInterval;
+    lastPeriodicWork = lastFrameEnd;
     const ui::WindowManager::DispatchScope scope;
     periodicWork();
 }

@@ -5,6 +5,9 @@
 #include "platform/FramePacer.h"
 #include "platform/SdlWindow.h"
 
+#include <cstdint>
+#include <optional>
+
 union SDL_Event;
 
 /// The only driver of the user interface, and the toolkit's host. A program is put together in this order:
@@ -37,6 +40,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    using Ticks = std::uint32_t; ///< SDL's milliseconds since start-up, which wrap after 49 days
 
     void HandleEvent(const SDL_Event& event);
     void ShowFrame();
@@ -46,8 +50,9 @@ private:
     SdlWindow& window;
     Clipboard clipboard;
     std::function<void()> periodicWork;
-    Clock::time_point periodicWorkDue;
+    /// None before the first frame, so that the first frame does the work.
+    std::optional<Ticks> lastPeriodicWork;
     /// Shared by nested loops, so that the time spent in a blocking dialogue does not count as one long frame.
     FramePacer pacer;
-    Clock::time_point frameStart;
+    Ticks lastFrameEnd = 0;
 };
