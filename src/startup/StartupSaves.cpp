@@ -25,14 +25,17 @@ void DrawLoadingNotice()
     ui::DrawText(Centre - ui::Point(Graphics::TextWidth(Text) / 2, 5), Text, ui::style::informationTitle);
 }
 
-/// With its content; nothing when any of it cannot be had.
+/// With its content; nothing when any of it cannot be had. Both parts are asked for, whatever becomes of the first.
 std::optional<SaveInfo> FetchSave(int saveID)
 {
+    if (!saveID)
+        return std::nullopt;
     Client& client = Client::Instance();
-    std::optional<SaveInfo> save = saveID ? client.GetSave(saveID, 0) : std::nullopt;
+    std::optional<SaveInfo> save = client.GetSave(saveID, 0);
     try {
+        auto content = std::make_unique<GameSave>(client.GetSaveData(saveID, 0));
         if (save)
-            save->SetGameSave(std::make_unique<GameSave>(client.GetSaveData(saveID, 0)));
+            save->SetGameSave(std::move(content));
     } catch (const ParseException&) {
         save.reset();
     }

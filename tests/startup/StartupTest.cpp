@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 std::string Parsed(std::vector<const char*> words)
@@ -83,5 +85,14 @@ TEST(StartupSaves, Link)
     EXPECT_EQ(open("qxsave:" + id + "#comments"), "");
     EXPECT_TRUE(game.Find("Heap"));
     EXPECT_GT(game.Count(QX_METL), 0);
-    EXPECT_EQ(notices, 5);
+
+    // Known to the server, but with content that cannot be read.
+    const std::string spoilt = std::to_string(server.Upload("Spoilt"));
+    for (const auto& entry : std::filesystem::directory_iterator(server.DataPath("saves")))
+        if (const std::string name = entry.path().filename(); name.starts_with(spoilt + "_") && name.ends_with(".kgs"))
+            PutFile(entry.path().string(), "This is no save.");
+    EXPECT_EQ(open("qxsave:" + spoilt), "Error: Invalid save link");
+    game.Key(ui::key::Return);
+    EXPECT_TRUE(game.Find("Heap"));
+    EXPECT_EQ(notices, 6);
 }
