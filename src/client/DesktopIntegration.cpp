@@ -33,13 +33,14 @@ constexpr std::string_view MimeDescription =
     "\t</mime-type>\n"
     "</mime-info>\n";
 
-/// Files in the working directory that last as long as this object.
+/// Files in the working directory that last as long as this object, removed icons first and entries last.
 class TemporaryFiles {
 public:
     ~TemporaryFiles()
     {
-        for (const char* name : names)
-            std::remove(name);
+        for (const char* name : {LargeIcon, SmallIcon, MimeFile, FileEntry, LinkEntry})
+            if (std::ranges::find(names, name) != names.end())
+                std::remove(name);
     }
 
     bool Write(const char* name, ByteView content)
@@ -80,24 +81,31 @@ Command InstallIcon(const char* size, const char* file)
 bool Client::InstallDesktopIntegration()
 {
     const std::optional<std::string> program = GetExecutablePath();
-    TemporaryFiles files;
-    const bool written = program && files.Write(MimeFile, AsBytes(MimeDescription)) &&
-                         files.Write(LinkEntry, AsBytes(FormatDesktopEntry(LinkType, *program, "qxsave %u"))) &&
-                         files.Write(FileEntry, AsBytes(FormatDesktopEntry(SaveType, *program, "open %f"))) &&
-                         files.Write(LargeIcon, embedded::SaveIcon32) && files.Write(SmallIcon, embedded::SaveIcon16);
-    if (!written)
+    if (!program)
         return false;
+    TemporaryFiles files;
+    // Every command is tried: a desktop that refuses the icons can still open the files.
+    bool succeeded = true;
+    const auto run = [&](Command command) { succeeded = Run(std::move(command)) && succeeded; };
 
-    const Command commands[] = {
-        {"xdg-desktop-menu", "install", LinkEntry},
-        {"xdg-mime", "install", MimeFile},
-        {"xdg-desktop-menu", "install", FileEntry},
-        InstallIcon("32", LargeIcon),
-        InstallIcon("16", SmallIcon),
-        {"xdg-icon-resource", "forceupdate"},
-        {"xdg-mime", "default", FileEntry, SaveType},
-        {"xdg-mime", "default", LinkEntry, LinkType},
-    };
-    // All are tried: a desktop that refuses the icons can still open the files.
-    return std::ranges::count(commands, false, Run) == 0;
+    // A file that cannot be written stops everything after it; what ran before it stays installed.
+    if (!files.Write(MimeFile, AsBytes(MimeDescription)) ||
+        !files.Write(LinkEntry, AsBytes(FormatDesktopEntry(LinkType, *program, "qxsave %u"))))
+        return false;
+    run({"xdg-desktop-menu", "install", LinkEntry});
+
+    if (!files.Write(FileEntry, AsBytes(FormatDesktopEntry(SaveType, *program, "open %f"))))
+        return false;
+    run({"xdg-mime", "install", MimeFile});
+    run({"xdg-desktop-menu", "install", FileEntry});
+
+    if (!files.Write(LargeIcon, embedded::SaveIcon32) || !files.Write(SmallIcon, embedded::SaveIcon16))
+        return false;
+    run(InstallIcon("32", LargeIcon));
+    run(InstallIcon("16", SmallIcon));
+    run({"xdg-icon-resource", "forceupdate"});
+
+    run({"xdg-mime", "default", FileEntry, SaveType});
+    run({"xdg-mime", "default", LinkEntry, LinkType});
+    return succeeded;
 }

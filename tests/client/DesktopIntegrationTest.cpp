@@ -66,7 +66,11 @@ TEST_F(DesktopIntegration, ReportsFailuresAndLeavesNothingBehind)
     PutFile("quorva-save-16.png/in the way", "");
     EXPECT_FALSE(Client::InstallDesktopIntegration());
     EXPECT_THAT(directory.List(), ElementsAre("quorva-save-16.png", "tools"));
+    EXPECT_EQ(FileText("tools/log"), "xdg-desktop-menu install quorva-kso-qxsave.desktop\n"
+                                     "xdg-mime install quorva-save.xml\n"
+                                     "xdg-desktop-menu install quorva-kso.desktop\n");
     std::filesystem::remove_all("quorva-save-16.png");
+    std::filesystem::remove("tools/log");
 
     PutTool("xdg-mime", "exit 3");
     EXPECT_FALSE(Client::InstallDesktopIntegration());
