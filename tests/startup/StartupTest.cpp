@@ -1,4 +1,5 @@
 #include "client/Client.h"
+#include "gui/toolkit/Drawing.h"
 #include "simulation/save/GameSave.h"
 #include "startup/CommandLine.h"
 #include "startup/StartupSaves.h"
@@ -95,4 +96,48 @@ TEST(StartupSaves, Link)
     game.Key(ui::key::Return);
     EXPECT_TRUE(game.Find("Heap"));
     EXPECT_EQ(notices, 6);
+}
+
+TEST(StartupSaves, TheNoticeOfALinkIsShownBeforeAnythingIsFetched)
+{
+    FreshClient client;
+    GameFixture game;
+    Graphics& screen = ui::Screen();
+    screen.FillRect(0, 0, ScreenWidth, ScreenHeight, 255, 255, 255, 255);
+    std::vector<Pixel> shown;
+    OpenSaveLink(game.controller, "abc", [&] { shown.assign(screen.Pixels().begin(), screen.Pixels().end()); });
+    ASSERT_EQ(shown.size(), std::size_t(ScreenWidth * ScreenHeight));
+    const auto at = [&](int x, int y) { return shown[std::size_t(y * ScreenWidth + x)]; };
+
+    // A box of 202 x 52 around the middle (314, 212), black at 210 over white, in an outline of white at 180.
+    constexpr Pixel White = 0xFFFFFF, Shade = 0x2C2C2C, Outline = 0xC0C0C0;
+    for (const auto& [x, y, colour] : {std::tuple{212, 185, White},
+                                       {213, 186, Shade},
+                                       {414, 237, Shade},
+                                       {415, 238, White},
+                                       {214, 187, Outline},
+                                       {413, 236, Outline},
+                                       {215, 188, Shade},
+                                       {412, 235, Shade}})
+        EXPECT_EQ(at(x, y), colour) << x << "," << y;
+
+    // The text in the information colour, centred, its top five rows above the middle.
+    const int left = ScreenWidth / 2 - Graphics::TextWidth("Loading save...") / 2;
+    int textLeft = ScreenWidth, textTop = ScreenHeight, textBottom = 0, fullStrength = 0;
+    for (int y = 188; y < 236; y++) {
+        for (int x = 215; x < 413; x++) {
+            if (BlueOf(at(x, y)) <= RedOf(at(x, y)))
+                continue;
+            fullStrength += at(x, y) == 0x8C8CFF;
+            textLeft = std::min(textLeft, x);
+            textTop = std::min(textTop, y);
+            textBottom = std::max(textBottom, y);
+        }
+    }
+    EXPECT_GT(fullStrength, 0);
+    EXPECT_GE(textLeft, left);
+    EXPECT_LT(textLeft, left + 3);
+    EXPECT_GE(textTop, ScreenHeight / 2 - 5);
+    EXPECT_LT(textBottom, ScreenHeight / 2 + 5);
+    EXPECT_EQ(game.DialogueText(), "");
 }
