@@ -144,14 +144,15 @@ void PreviewView::NotifyCommentBoxEnabledChanged(const PreviewModel& model)
 {
     Destroy(commentRow);
     commentBox = nullptr;
+    submitButton = nullptr;
     if (model.GetCommentBoxEnabled()) {
         constexpr int SubmitWidth = 40, BoxX = DividerX + 4;
         const int grownWidth = size.x - BoxX - 4;
         commentBox = &Add<CommentBox>({BoxX, ButtonY}, {grownWidth - SubmitWidth, 17}, grownWidth);
         commentBox->SetAction([this] { CommentBoxAutoHeight(); });
-        auto& submit = Add<ui::Button>({size.x - SubmitWidth, ButtonY}, {SubmitWidth, ButtonHeight}, "Submit");
-        submit.SetAction([this] { SubmitComment(); });
-        commentRow = {commentBox, &submit};
+        submitButton = &Add<ui::Button>({size.x - SubmitWidth, ButtonY}, {SubmitWidth, ButtonHeight}, "Submit");
+        submitButton->SetAction([this] { SubmitComment(); });
+        commentRow = {commentBox, submitButton};
     } else {
         auto& login = Add<ui::Button>({DividerX, ButtonY}, {size.x - DividerX, ButtonHeight}, "Login to comment");
         login.SetAction([this] { controller.ShowLogin(); });
@@ -167,10 +168,16 @@ void PreviewView::CommentBoxAutoHeight()
 
 void PreviewView::SubmitComment()
 {
+    const std::string comment = commentBox->GetText();
+    submitButton->enabled = false;
+    commentBox->SetText("");
+    commentBox->SetPlaceholder("Submitting comment");
     FocusComponent(nullptr);
-    if (controller.SubmitComment(commentBox->GetText()))
-        commentBox->SetText("");
+
+    if (!controller.SubmitComment(comment))
+        commentBox->SetText(comment);
     commentBox->SetPlaceholder("Add comment");
+    submitButton->enabled = true;
     CommentBoxAutoHeight();
 }
 

@@ -63,6 +63,7 @@ private:
     ProfileLink* authorAvatar = nullptr; ///< null when the user has turned avatars off
     CommentList* commentList;
     CommentBox* commentBox = nullptr; ///< null while nobody is logged in
+    ui::Button* submitButton = nullptr;
     /// The box and its button, or else the button to log in.
     std::vector<ui::Component*> commentRow;
 };

@@ -198,8 +198,6 @@ void SearchView::NotifySelectedChanged(const SearchModel& model)
         tile->selected = selection.Contains(tile->GetSave()->GetID());
     for (ui::Button* button : {removeSelected, unpublishSelected, favouriteSelected, clearSelection})
         button->visible = !selection.IsEmpty();
-    // It would show through the gap between two of them.
-    pageLabel.visible = selection.IsEmpty();
 }
 
 void SearchView::NotifyUserChanged(Client*)

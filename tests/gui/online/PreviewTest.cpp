@@ -133,6 +133,8 @@ TEST_F(PreviewTest, LogsInToCommentInABoxThatGrows)
     EXPECT_EQ(NameColourOf(comment), ui::Colour(255, 255, 100));
     EXPECT_EQ(CommentBox().GetText(), "");
     EXPECT_EQ(CommentBox().size, ui::Point(162, 17));
+    // A box that has sent a comment asks for the next one in lower case.
+    EXPECT_TRUE(driver.Find("Add comment") && IsEnabled("Submit"));
 }
 
 TEST_F(PreviewTest, ScrollsFromOnePageOfCommentsToTheNextAndBack)

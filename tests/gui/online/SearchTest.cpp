@@ -228,6 +228,8 @@ TEST_F(SearchTest, HidesAndDeletesOwnSaves)
     Select("Dam");
     Settle();
     driver.Screenshot("search-selection");
+    // The selection's buttons are laid over the page label, which stays.
+    EXPECT_TRUE(driver.Shows("Page 1 of 1"));
     driver.Click("Delete");
     EXPECT_EQ(Dismiss(), "Delete saves: Are you sure you want to delete 2 saves?");
     EXPECT_TRUE(Tile("Dam").selected);
