@@ -158,11 +158,13 @@ void ServerSaveActivity::OnTick(float)
 
 void ServerSaveActivity::OnTaskDone(Task& task)
 {
-    Exit();
-    if (task.GetSuccess())
+    if (task.GetSuccess()) {
         ui::RunAction(saveUploaded, save);
-    else
+        Exit();
+    } else {
+        Exit();
         ui::Open<ErrorMessage>("Error", task.GetError());
+    }
 }
 
 void ServerSaveActivity::OnDraw()
