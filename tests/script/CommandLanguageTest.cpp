@@ -13,17 +13,17 @@ protected:
             EXPECT_EQ(interpreter.Run(line), output) << line;
     }
 
-    /// The number of particles in the chain of soap from slot 0 back to it, each linked both ways.
-    int RingLength() const
+    /// The number of particles in the chain of soap from `start` back to it, each linked both ways.
+    int RingLength(int start = 0) const
     {
         std::set<int> seen;
-        int i = 0;
+        int i = start;
         for (; seen.insert(i).second; i = sim.parts[i].tmp) {
             const Particle& part = sim.parts[i];
             if (part.type != QX_SOAP || part.ctype != 7 || !IsSlot(part.tmp) || sim.parts[part.tmp].tmp2 != i)
                 return -1;
         }
-        return i == 0 ? int(seen.size()) : -1;
+        return i == start ? int(seen.size()) : -1;
     }
 
     std::vector<int> opened;
@@ -133,6 +133,11 @@ TEST_F(CommandLanguageTest, CreatesAndDeletesWithCommandsAsOperands)
 
     ExpectOutputs({{"kill 0 delete 20,20", "0"}});
     EXPECT_EQ(std::tuple(TypeAt(10, 10), TypeAt(20, 20), TypeAt(30, 30)), std::tuple(0, 0, QX_METL));
+
+    // Killing a free slot again must not hand it out twice.
+    ExpectOutputs({{"kill 0 kill 1", "0"}});
+    interpreter.Run("create dust 40,40 create dust 41,41 create dust 42,42");
+    EXPECT_EQ(Count(QX_DUST), 3);
 }
 
 TEST_F(CommandLanguageTest, ResetsEachQuantityOnItsOwn)
@@ -174,7 +179,9 @@ TEST_F(CommandLanguageTest, BubbleIsAClosedRing)
     interpreter.Run("bubble 100,100");
     EXPECT_EQ(RingLength(), 31);
     EXPECT_EQ(std::tuple(sim.parts[0].x, sim.parts[0].y), std::tuple(118, 100));
+    EXPECT_EQ(std::tuple(sim.parts[1].x, sim.parts[1].y), std::tuple(117, 103)) << "at 0.2 radians";
     EXPECT_EQ(std::tuple(sim.parts[10].x, sim.parts[10].y), std::tuple(92, 116)) << "at two radians";
+    EXPECT_EQ(std::tuple(sim.parts[0].tmp, sim.parts[0].tmp2), std::tuple(1, 30)) << "onwards with the angle";
 }
 
 TEST_F(CommandLanguageTest, BubbleClosesOverTheEdgeOfTheField)
@@ -182,6 +189,12 @@ TEST_F(CommandLanguageTest, BubbleClosesOverTheEdgeOfTheField)
     interpreter.Run("bubble 611,100");
     EXPECT_EQ(Count(QX_SOAP), 16) << "the angles from 1.6 to 4.6";
     EXPECT_EQ(RingLength(), 16);
+
+    // Places are truncated towards zero: at 1.6 radians x is -0.53, which is still column 0.
+    interpreter.Run("bubble 0,100");
+    EXPECT_EQ(Count(QX_SOAP), 32) << "the angles up to 1.6 and from 4.8";
+    EXPECT_EQ(RingLength(16), 16);
+    EXPECT_EQ(std::tuple(TypeAt(0, 117), TypeAt(1, 82)), std::tuple(QX_SOAP, QX_SOAP));
 }
 
 TEST_F(CommandLanguageTest, LoadsAndQuits)

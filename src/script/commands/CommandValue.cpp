@@ -2,12 +2,14 @@
 
 #include "common/Text.h"
 
+#include <iterator>
+
 namespace {
 
 const char* NameOf(ValueKind kind)
 {
     static constexpr const char* Names[] = {"Number", "Point", "String", "Null", "Function"};
-    return Names[int(kind)];
+    return unsigned(kind) < std::size(Names) ? Names[int(kind)] : "Unknown";
 }
 
 } // namespace
