@@ -49,6 +49,8 @@ TEST_F(CommandLanguageTest, ALineShowsItsFirstValue)
     ExpectOutputs({
         {"", "0"},
         {"5 6", "5"},
+        {" 5", "0"},
+        {"\t5 ", "\t5"},
         {"-7.9", "-7"},
         {"12x3", "12"},
         {"x10", "0"},

@@ -48,6 +48,11 @@ TEST_F(ConsoleTest, RunsLinesAndShowsThemBesideTheirResults)
     game.Type("!set temp 10,20 500");
     EXPECT_EQ(Box().GetDisplayText(), "!\btset \bgtemp \bo10,20 \bo500 ");
     game.Screenshot("console");
+
+    // Every blank ends a word, so empty words are numbers too.
+    Box().SetText("");
+    game.Type("! set  dust");
+    EXPECT_EQ(Box().GetDisplayText(), "!\bo \btset \bo \bgdust ");
 }
 
 TEST_F(ConsoleTest, ClosingKeysKeepWhatWasTyped)
@@ -90,6 +95,8 @@ TEST_F(ConsoleTest, KeepsTheLast25LinesAndShowsEight)
     {
         ConsoleController console(host);
         console.Show();
+        EXPECT_EQ(Recall(ui::key::Up, 1), Lines{"x=40"}) << "the newest stored line comes first";
+        EXPECT_EQ(Recall(ui::key::Down, 1), Lines{""});
         Enter("x=41");
         EXPECT_TRUE(game.Find("x=34"));
         EXPECT_FALSE(game.Find("x=33"));
