@@ -201,6 +201,43 @@ TEST_F(ToolWindowsTest, TheColourPickerFollowsThePointerAndTheBoxes)
     EXPECT_THAT(picked, ElementsAre(ui::Colour(0, 7, 0, 200)));
 }
 
+TEST_F(ToolWindowsTest, TheColourPickerDragsBothMarkersOnceBothAreasArePressed)
+{
+    const ui::Point field =
+        ui::Open<ColourPickerActivity>(ui::Colour(0, 0, 0, 255), nullptr).position + ui::Point(5, 5);
+    driver.Frame();
+    driver.Move(field + ui::Point(171, 140));
+    driver.MouseDown(MouseButton::Right);
+    driver.Move(field + ui::Point(171, 0));
+    driver.MouseDown(MouseButton::Left);
+    EXPECT_EQ(BoxTexts(), "0 0 171 255 ") << "hue 240, full saturation, value 171";
+    driver.Move(field);
+    EXPECT_EQ(BoxTexts(), "0 0 0 255 ") << "the value follows the field's marker";
+
+    driver.MouseUp(MouseButton::Middle);
+    driver.Move(field + ui::Point(60, 60));
+    EXPECT_EQ(BoxTexts(), "0 0 0 255 ") << "one release ends both drags";
+}
+
+TEST_F(ToolWindowsTest, TheColourPickerMarksTheLastHueAndValueInsideTheirAreas)
+{
+    // Hue 359, full saturation and value: both markers stand at their area's right edge.
+    const ui::Point window = ui::Open<ColourPickerActivity>(ui::Colour(255, 0, 1, 255), nullptr).position;
+    driver.Frame();
+    const auto at = [&](int x, int y) { return driver.graphics.At(window.x + x, window.y + y); };
+    constexpr Pixel DarkMark = 0x404040;
+    const ui::Point mark{5 + 255, 5};
+    EXPECT_NE(at(mark.x, mark.y), DarkMark) << "the cross leaves its centre free";
+    for (const ui::Point arm : {ui::Point(0, 1), {0, 5}, {-1, 0}, {-5, 0}, {1, 0}})
+        EXPECT_EQ(at(mark.x + arm.x, mark.y + arm.y), DarkMark) << arm.x << " " << arm.y;
+    EXPECT_NE(at(mark.x, mark.y + 6), DarkMark);
+
+    for (const int y : {137, 146})
+        EXPECT_THAT(std::tuple(at(5 + 253, y), at(5 + 254, y), at(5 + 255, y)),
+                    testing::FieldsAre(testing::Ne(DarkMark), DarkMark, DarkMark))
+            << y;
+}
+
 TEST_F(ToolWindowsTest, AToolButtonShowsTheSlotThatItsActionSaw)
 {
     auto& button = backdrop.Add<ToolButton>({10, 10}, ToolButton::Size);

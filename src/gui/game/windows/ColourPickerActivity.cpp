@@ -81,31 +81,43 @@ void ColourPickerActivity::UpdateTextboxes(ui::Colour colour)
     hexLabel->SetText(Format("0x%02X%02X%02X%02X", colour.alpha, colour.red, colour.green, colour.blue));
 }
 
+void ColourPickerActivity::MoveFieldMarker(ui::Point local)
+{
+    hue = std::clamp(int(float(local.x) * (MaxHue / 255.0f)), 0, MaxHue);
+    saturation = std::clamp(255 - 2 * local.y, 0, 255);
+}
+
+void ColourPickerActivity::MoveValueMarker(ui::Point local)
+{
+    value = std::clamp(local.x, 0, 255);
+}
+
 void ColourPickerActivity::DragTo(ui::Point at)
 {
-    const ui::Point local = at - Origin();
-    if (drag == Drag::Field) {
-        hue = std::clamp(int(float(local.x) * (MaxHue / 255.0f)), 0, MaxHue);
-        saturation = std::clamp(255 - 2 * local.y, 0, 255);
-    } else {
-        value = std::clamp(local.x, 0, 255);
-    }
+    if (fieldDragging)
+        MoveFieldMarker(at - Origin());
+    if (valueDragging)
+        MoveValueMarker(at - Origin());
 }
 
 void ColourPickerActivity::OnMouseDown(ui::Point at, ui::MouseButton)
 {
-    // Each area also takes a press on the frame below it.
+    // Each area also takes a press on the frame below it. A press elsewhere moves no marker, even during a drag.
     const ui::Point local = at - Origin(), frame{0, 1};
-    if (local.IsWithin(FieldSize + frame))
-        drag = Drag::Field;
-    else if ((local - BarOffset).IsWithin(BarSize + frame))
-        drag = Drag::ValueBar;
-    OnMouseMove(at, {});
+    if (local.IsWithin(FieldSize + frame)) {
+        fieldDragging = true;
+        MoveFieldMarker(local);
+    } else if ((local - BarOffset).IsWithin(BarSize + frame)) {
+        valueDragging = true;
+        MoveValueMarker(local);
+    }
+    if (Dragging())
+        UpdateTextboxes(MarkedColour());
 }
 
 void ColourPickerActivity::OnMouseMove(ui::Point at, ui::Point)
 {
-    if (drag == Drag::None)
+    if (!Dragging())
         return;
     DragTo(at);
     UpdateTextboxes(MarkedColour());
@@ -113,11 +125,11 @@ void ColourPickerActivity::OnMouseMove(ui::Point at, ui::Point)
 
 void ColourPickerActivity::OnMouseUp(ui::Point at, ui::MouseButton)
 {
-    if (drag == Drag::None)
+    if (!Dragging())
         return;
     UpdateTextboxes(MarkedColour());
     DragTo(at);
-    drag = Drag::None;
+    fieldDragging = valueDragging = false;
 }
 
 void ColourPickerActivity::OnDraw()

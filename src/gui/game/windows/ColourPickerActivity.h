@@ -16,8 +16,6 @@ public:
     ColourPickerActivity(ui::Colour initial, std::function<void(ui::Colour)> picked);
 
 private:
-    enum class Drag { None, Field, ValueBar };
-
     void OnDraw() override;
     void OnTryExit(ui::ExitMethod) override { Exit(); }
     void OnMouseMove(ui::Point at, ui::Point moved) override;
@@ -30,8 +28,12 @@ private:
 
     /// The screen position of the field's first pixel.
     ui::Point Origin() const { return position + ui::Point(5, 5); }
-    /// Moves the marker that is being dragged to a point of the screen.
+    /// Both take a point relative to the field's first pixel.
+    void MoveFieldMarker(ui::Point local);
+    void MoveValueMarker(ui::Point local);
+    /// Moves the markers that are being dragged to a point of the screen.
     void DragTo(ui::Point at);
+    bool Dragging() const { return fieldDragging || valueDragging; }
 
     ui::Colour MarkedColour() const;
     ui::Colour TypedColour() const;
@@ -40,7 +42,8 @@ private:
     void UpdateTextboxes(ui::Colour colour);
 
     int hue = 0, saturation = 0, value = 0, alpha = 0;
-    Drag drag = Drag::None;
+    // A press in each area starts its own drag, and the next release ends both.
+    bool fieldDragging = false, valueDragging = false;
     std::array<ui::Textbox*, 4> channelBoxes{}; ///< red, green, blue, alpha
     ui::Label* hexLabel = nullptr;
 };
