@@ -5,6 +5,7 @@
 #include "support/FieldChecks.h"
 #include "support/FieldTest.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -184,6 +185,40 @@ TEST_F(Editing, AFloodFollowsTheLongestWindingPath)
     const PropertyDescriptor& tmp = Particle::GetPropertyList()[9];
     sim.FloodProperty(CELL, Top, tmp, 5);
     EXPECT_EQ(At(LastColumn, Top).tmp, 5);
+}
+
+TEST_F(Editing, WallsAreSetCellByCell)
+{
+    // A streamline goes only at the brush's centre, and never next to another one.
+    sim.CreateWalls(100, 100, 20, 20, WL_STREAMLINE, nullptr);
+    sim.CreateWalls(104, 104, 0, 0, WL_STREAMLINE, nullptr);
+    sim.CreateWalls(108, 100, 0, 0, WL_STREAMLINE, nullptr);
+    int streamlines = 0;
+    for (const auto& row : sim.wallMap)
+        streamlines += int(std::count(row.begin(), row.end(), WL_STREAMLINE));
+    EXPECT_EQ(streamlines, 2);
+    EXPECT_EQ(sim.WallAt(100, 100), WL_STREAMLINE);
+    EXPECT_EQ(sim.WallAt(108, 100), WL_STREAMLINE);
+
+    // The radii are in pixels, and a cell is the pixel's position divided by four, truncated toward zero.
+    sim.CreateWalls(-3, 200, 7, 4, WL_WALL, nullptr);
+    for (int cellX = 0; cellX <= 2; cellX++)
+        for (int cellY = 49; cellY <= 51; cellY++)
+            EXPECT_EQ(sim.wallMap[cellY][cellX], cellX <= 1 ? WL_WALL : WL_NONE) << cellX << ", " << cellY;
+
+    sim.fanVelocityX[10][10] = sim.fanVelocityY[10][10] = 2;
+    sim.CreateWall(40, 40, WL_FAN);
+    EXPECT_EQ(sim.fanVelocityX[10][10], 0);
+    EXPECT_EQ(sim.fanVelocityY[10][10], 0);
+
+    sim.CreateWall(60, 60, WL_GRAVITY);
+    sim.gravWallChanged = false;
+    sim.CreateWall(60, 60, WL_NONE);
+    EXPECT_TRUE(sim.gravWallChanged);
+
+    EXPECT_EQ(sim.FloodWalls(300, 300, WL_NONE, MatchStart), 0);
+    EXPECT_EQ(sim.FloodWalls(0, 200, WL_NONE, MatchStart), 1);
+    EXPECT_EQ(sim.wallMap[51][1], WL_NONE);
 }
 
 TEST_F(Editing, ThinWiresCrossWithoutTouching)

@@ -184,6 +184,92 @@ TEST_F(Encounter, ConcreteOnConcreteDoesNotSinkIntoWhatIsBelow)
     }
 }
 
+TEST_F(Encounter, ANeutronSendsWhatItDisplacesBackOnlyWhereThereIsRoom)
+{
+    // Gel lets neutrons swap with it. The neutron's own pixel may be empty, hold more gel (which makes way and takes
+    // the gel's place) or hold water (which does not, and so nothing is swapped).
+    for (const int under : {QX_NONE, QX_GEL, QX_WATR}) {
+        SCOPED_TRACE(under);
+        sim.ClearSim();
+        const Particle& ahead = Put(101, 100, QX_GEL);
+        const Particle* below = under ? &Put(100, 100, under) : nullptr;
+        Particle& neutron = Put(100, 100, QX_NEUT);
+        neutron.vx = 1;
+        neutron.vy = 0;
+        Run();
+        EXPECT_EQ(neutron.PixelX(), 101);
+        EXPECT_EQ(ahead.PixelX(), under == QX_WATR ? 101 : 100);
+        if (below) {
+            EXPECT_EQ(below->PixelX(), under == QX_GEL ? 101 : 100);
+        }
+    }
+}
+
+TEST_F(Encounter, AClonerLearnsFromTheFirstNeutronOrElectronThatItStops)
+{
+    struct Case {
+        int mover, cloner, ctype, ctypeAfter;
+    };
+    const Case cases[] = {
+        {QX_ELEC, QX_CLNE, 0, QX_ELEC},
+        {QX_NEUT, QX_PCLN, 0, QX_NEUT},
+        {QX_ELEC, QX_CLNE, QX_WATR, QX_WATR},
+    };
+    for (const auto& [mover, cloner, ctype, ctypeAfter] : cases) {
+        auto [moving, still] = Meet(mover, cloner);
+        still.ctype = ctype;
+        Run();
+        EXPECT_EQ(still.ctype, ctypeAfter) << mover << " into " << cloner;
+    }
+}
+
+TEST_F(Encounter, AnIdleEHoleKeepsWhatItHolds)
+{
+    // The water heads four pixels right, into the next cell. Held back, it settles at the last pixel before that.
+    for (const auto& [charge, reached] : {std::pair{0, 103}, std::pair{16, 105}}) {
+        sim.ClearSim();
+        sim.CreateWall(100, 100, WL_EHOLE);
+        sim.electricityMap[25][25] = charge;
+        Particle& water = Put(101, 101, QX_WATR);
+        water.vx = 4;
+        water.vy = 0;
+        Run();
+        EXPECT_EQ(water.PixelX(), reached) << charge;
+        EXPECT_EQ(water.PixelY(), 101) << charge;
+    }
+}
+
+TEST_F(Encounter, ARefusedSolidOrGasBouncesMirroredInXThenInY)
+{
+    sim.elements[QX_GAS].Loss = 1;
+    sim.elements[QX_GAS].Diffusion = 0;
+    sim.elements[QX_GAS].Advection = 0;
+    sim.elements[QX_GAS].Collision = -0.5f;
+    struct Case {
+        std::vector<std::pair<int, int>> blocked;
+        float x, y, vx, vy;
+    };
+    // Heading for (101, 101), it tries (99, 101) and then (101, 99), a quarter pixel into each.
+    const Case cases[] = {
+        {{{101, 101}}, 99.25f, 101.25f, -0.5f, 1},
+        {{{101, 101}, {99, 101}}, 101.25f, 99.25f, 1, -0.5f},
+        {{{101, 101}, {99, 101}, {101, 99}}, 100, 100, -0.5f, -0.5f},
+    };
+    for (const auto& [blocked, x, y, vx, vy] : cases) {
+        sim.ClearSim();
+        for (const auto& [atX, atY] : blocked)
+            Put(atX, atY, QX_DMND);
+        Particle& gas = Put(100, 100, QX_GAS);
+        gas.vx = gas.vy = 1;
+        Run();
+        SCOPED_TRACE(blocked.size());
+        EXPECT_FLOAT_EQ(gas.x, x);
+        EXPECT_FLOAT_EQ(gas.y, y);
+        EXPECT_FLOAT_EQ(gas.vx, vx);
+        EXPECT_FLOAT_EQ(gas.vy, vy);
+    }
+}
+
 class Reflection : public Encounter {
 protected:
     /// A light at (100, 100) heading right for an upright wall of the type at x = 101.

@@ -1,3 +1,4 @@
+#include "simulation/ElementTraits.h"
 #include "support/FieldChecks.h"
 #include "support/FieldTest.h"
 
@@ -134,6 +135,97 @@ TEST_F(Motion, MoveRulesFollowWeightStateAndWalls)
             Put(100, 100, occupant);
         EXPECT_EQ(sim.MoveKind(mover, 100, 100), expected) << mover << " into " << occupant << " in wall " << wall;
     }
+}
+
+TEST_F(Motion, TheMoveTableAppliesItsExceptionsInTurn)
+{
+    struct Case {
+        int mover, occupant;
+        Move expected;
+    };
+    // Each of these is set by more than one of the table's rules, and only the last of them counts.
+    const Case cases[] = {
+        {QX_NONE, QX_NONE, Move::Blocked}, {QX_PHOT, QX_NONE, Move::Swap},    {QX_PHOT, QX_STNE, Move::Blocked},
+        {QX_PHOT, QX_INVIS, Move::Enter},  {QX_PHOT, QX_VIBR, Move::Swap},    {QX_PHOT, QX_LCRY, Move::Depends},
+        {QX_PHOT, QX_BIZRS, Move::Enter},  {QX_PHOT, QX_ELEC, Move::Enter},   {QX_ELEC, QX_INVIS, Move::Depends},
+        {QX_ELEC, QX_DEUT, Move::Swap},    {QX_ELEC, QX_LCRY, Move::Enter},   {QX_NEUT, QX_INVIS, Move::Enter},
+        {QX_NEUT, QX_GEL, Move::Swap},     {QX_GEL, QX_NEUT, Move::Blocked},  {QX_SAND, QX_NEUT, Move::Swap},
+        {QX_NEUT, QX_VIBR, Move::Swap},    {QX_SAND, QX_VIBR, Move::Blocked}, {QX_SAND, QX_STNE, Move::Blocked},
+        {QX_SPRK, QX_NONE, Move::Blocked}, {QX_SPRK, QX_VACU, Move::Swap},    {QX_SPRK, QX_VOID, Move::Depends},
+        {QX_STKM, QX_NONE, Move::Enter},   {QX_STKM, QX_VACU, Move::Swap},    {QX_STKM, QX_STKM2, Move::Blocked},
+        {QX_FIGH, QX_PRTO, Move::Enter},   {QX_STKM2, QX_SPAWN, Move::Enter}, {QX_STKM, QX_STNE, Move::Blocked},
+        {QX_EMBR, QX_NONE, Move::Swap},    {QX_EMBR, QX_VACU, Move::Blocked}, {QX_EMBR, QX_INVIS, Move::Blocked},
+        {QX_EMBR, QX_EMBR, Move::Enter},   {QX_WATR, QX_EMBR, Move::Blocked}, {QX_SAND, QX_CNCT, Move::Blocked},
+        {QX_SAND, QX_NBHL, Move::Swap},    {QX_SAND, QX_NWHL, Move::Blocked}, {QX_ANAR, QX_NWHL, Move::Swap},
+        {QX_ANAR, QX_VENT, Move::Swap},    {QX_DEST, QX_DMND, Move::Blocked}, {QX_DEST, QX_STNE, Move::Swap},
+        {QX_THDR, QX_THDR, Move::Enter},   {QX_BIZR, QX_FILT, Move::Enter},   {QX_TRON, QX_SWCH, Move::Depends},
+    };
+    for (const auto& [mover, occupant, expected] : cases)
+        EXPECT_EQ(sim.moveRules[mover][occupant], expected) << mover << " into " << occupant;
+
+    // For a neutron, absorbing outweighs passing; passing outweighs weight.
+    for (const auto& [properties, expected] :
+         {std::pair{PROP_NEUTPASS, Move::Enter}, std::pair{PROP_NEUTPASS | PROP_NEUTABSORB, Move::Swap}}) {
+        sim.elements[QX_STNE].Properties = TYPE_PART | properties;
+        sim.BuildMoveRules();
+        EXPECT_EQ(sim.moveRules[QX_NEUT][QX_STNE], expected) << properties;
+    }
+}
+
+TEST_F(Motion, TheOccupantsStateAndTheWallDecideWhatTheTableLeavesOpen)
+{
+    struct Case {
+        const char* what;
+        int mover, occupant, life, ctype, tmp;
+        float pressure;
+        int wall, charge;
+        Move expected;
+    };
+    const Case cases[] = {
+        {"clear crystal", QX_PHOT, QX_LCRY, 6, 0, 0, 0, WL_NONE, 0, Move::Enter},
+        {"dark crystal", QX_PHOT, QX_LCRY, 5, 0, 0, 0, WL_NONE, 0, Move::Blocked},
+        {"crystal to electrons", QX_ELEC, QX_LCRY, 0, 0, 0, 0, WL_NONE, 0, Move::Enter},
+        {"high pressure", QX_WATR, QX_INVIS, 0, 0, 0, 4.5f, WL_NONE, 0, Move::Enter},
+        {"low pressure", QX_WATR, QX_INVIS, 0, 0, 0, -4.5f, WL_NONE, 0, Move::Enter},
+        {"edge pressure", QX_WATR, QX_INVIS, 0, 0, 0, 4, WL_NONE, 0, Move::Blocked},
+        {"powered void", QX_WATR, QX_PVOD, PowerOn, 0, 0, 0, WL_NONE, 0, Move::Swap},
+        {"unpowered void", QX_WATR, QX_PVOD, 9, 0, 0, 0, WL_NONE, 0, Move::Blocked},
+        {"void for water", QX_WATR, QX_PVOD, PowerOn, QX_WATR, 0, 0, WL_NONE, 0, Move::Swap},
+        {"void for water", QX_SAND, QX_PVOD, PowerOn, QX_WATR, 0, 0, WL_NONE, 0, Move::Blocked},
+        {"void but water", QX_WATR, QX_PVOD, PowerOn, QX_WATR, 1, 0, WL_NONE, 0, Move::Blocked},
+        {"void but water", QX_SAND, QX_PVOD, PowerOn, QX_WATR, 1, 0, WL_NONE, 0, Move::Swap},
+        {"void in a wall", QX_WATR, QX_VOID, 0, 0, 0, 0, WL_WALL, 0, Move::Blocked},
+        {"switch on", QX_TRON, QX_SWCH, PowerOn, 0, 0, 0, WL_WALL, 0, Move::Enter},
+        {"switch off", QX_TRON, QX_SWCH, PowerOn - 1, 0, 0, 0, WL_NONE, 0, Move::Blocked},
+        {"idle e-hole", QX_WATR, QX_NONE, 0, 0, 0, 0, WL_EHOLE, 0, Move::Enter},
+        {"idle e-hole", QX_METL, QX_NONE, 0, 0, 0, 0, WL_EHOLE, 0, Move::Swap},
+        {"idle e-hole", QX_WATR, QX_DMND, 0, 0, 0, 0, WL_EHOLE, 0, Move::Blocked},
+        {"powered e-hole", QX_WATR, QX_NONE, 0, 0, 0, 0, WL_EHOLE, 16, Move::Swap},
+        {"idle e-wall", QX_WATR, QX_NONE, 0, 0, 0, 0, WL_EWALL, 0, Move::Blocked},
+        {"powered e-wall", QX_WATR, QX_NONE, 0, 0, 0, 0, WL_EWALL, 16, Move::Swap},
+        {"energy wall", QX_PHOT, QX_NONE, 0, 0, 0, 0, WL_ENERGY, 0, Move::Swap},
+        {"energy wall", QX_WATR, QX_NONE, 0, 0, 0, 0, WL_ENERGY, 0, Move::Blocked},
+        {"gas wall", QX_WTRV, QX_NONE, 0, 0, 0, 0, WL_GAS, 0, Move::Swap},
+        {"gas wall", QX_WATR, QX_NONE, 0, 0, 0, 0, WL_GAS, 0, Move::Blocked},
+        {"liquid wall", QX_WATR, QX_NONE, 0, 0, 0, 0, WL_LIQUID, 0, Move::Swap},
+        {"liquid wall", QX_SAND, QX_NONE, 0, 0, 0, 0, WL_LIQUID, 0, Move::Blocked},
+        {"conductor", QX_SAND, QX_NONE, 0, 0, 0, 0, WL_CONDUCTOR, 0, Move::Swap},
+    };
+    for (const auto& [what, mover, occupant, life, ctype, tmp, pressure, wall, charge, expected] : cases) {
+        sim.ClearSim();
+        sim.CreateWall(100, 100, wall);
+        sim.electricityMap[25][25] = charge;
+        sim.PressureAt(100, 100) = pressure;
+        if (occupant) {
+            Particle& still = Put(100, 100, occupant);
+            still.life = life;
+            still.ctype = ctype;
+            still.tmp = tmp;
+        }
+        EXPECT_EQ(sim.MoveKind(mover, 100, 100), expected) << what << ": " << mover << " into " << occupant;
+    }
+    EXPECT_EQ(sim.MoveKind(QX_SAND, -1, 100), Move::Blocked);
+    EXPECT_EQ(sim.MoveKind(QX_SAND, 100, YRES), Move::Blocked);
 }
 
 TEST_F(Motion, LightIsMirroredAndTakesTheMirrorsColour)
