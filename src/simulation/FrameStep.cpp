@@ -46,6 +46,10 @@ void Simulation::Tick()
 /// Also counts the particles and chains the free slots in increasing order, so that the lowest are filled first.
 void Simulation::RebuildMaps()
 {
+    const auto care = LifetimeCares();
+    Zero(mappedCounts);
+    bool lifetimesDue = false;
+
     Zero(pmap);
     Zero(photons);
 
@@ -61,20 +65,27 @@ void Simulation::RebuildMaps()
     for (int i = 0; i < slots; i++) {
         Particle& part = parts[i];
         const int type = part.type;
-        const auto [x, y] = part.Rounded();
-        if (IsElementId(type) && isPlain[type] && InField(x, y)) [[likely]] {
-            overlaps += bool(std::exchange(pmap[y][x], {i, type}));
-        } else if (type) {
-            overlaps += MapUnusual(i);
-        } else {
+        if (!type) {
             *freeLink = i;
             freeLink = &part.life;
             freeSlots++;
+            continue;
         }
+        const bool known = IsElementId(type);
+        if (known)
+            mappedCounts[type]++;
+        lifetimesDue |= !known || NeedsLifetimeStep(care[type], part);
+
+        const auto [x, y] = part.Rounded();
+        if (known && isPlain[type] && InField(x, y)) [[likely]]
+            overlaps += bool(std::exchange(pmap[y][x], {i, type}));
+        else
+            overlaps += MapUnusual(i);
     }
     *freeLink = IsSlot(slots) ? slots : -1;
     particleCount = slots - freeSlots;
     overlapCount = overlaps;
+    countsFromMaps = !lifetimesDue;
     while (lastActiveIndex > 0 && !parts[lastActiveIndex].type)
         lastActiveIndex--;
 }
