@@ -72,9 +72,12 @@ void Simulation::RebuildMaps()
             continue;
         }
         const bool known = IsElementId(type);
-        if (known)
-            mappedCounts[type]++;
-        lifetimesDue |= !known || NeedsLifetimeStep(care[type], part);
+        // Once a particle needs its lifetime stepped, StepLifetimes counts them all anyway.
+        if (!lifetimesDue) {
+            lifetimesDue = !known || NeedsLifetimeStep(care[type], part);
+            if (known)
+                mappedCounts[type]++;
+        }
 
         const auto [x, y] = part.Rounded();
         if (known && isPlain[type] && InField(x, y)) [[likely]]
