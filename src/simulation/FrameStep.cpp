@@ -58,11 +58,14 @@ void Simulation::RebuildMaps()
     for (int type = 0; type < QX_NUM; type++)
         isPlain[type] = type && type != QX_LIGH && !YieldsMapEntry(type) && !elements[type].Has(TYPE_ENERGY);
 
+    // The slots are read faster than the processor guesses that they will be.
+    constexpr int SlotsAhead = 32;
     int freeSlots = 0, overlaps = 0;
     int* freeLink = &freeListHead;
     lightningGrowing = false;
     const int slots = lastActiveIndex + 1;
     for (int i = 0; i < slots; i++) {
+        __builtin_prefetch(&parts[std::min(i + SlotsAhead, NPART - 1)]);
         Particle& part = parts[i];
         const int type = part.type;
         if (!type) {
