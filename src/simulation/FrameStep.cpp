@@ -48,7 +48,9 @@ void Simulation::RebuildMaps()
 {
     const auto care = LifetimeCares();
     Zero(mappedCounts);
-    bool lifetimesDue = false;
+    // Counts are of no use when StepLifetimes has more to do, or when the Life rules or the growth of patterns are
+    // about to change particles.
+    bool countsUnused = elementCounts[QX_LIFE] > 0 || elementCounts[QX_LOVE] > 0 || elementCounts[QX_LOLZ] > 0;
 
     Zero(pmap);
     Zero(photons);
@@ -75,9 +77,8 @@ void Simulation::RebuildMaps()
             continue;
         }
         const bool known = IsElementId(type);
-        // Once a particle needs its lifetime stepped, StepLifetimes counts them all anyway.
-        if (!lifetimesDue) {
-            lifetimesDue = !known || NeedsLifetimeStep(care[type], part);
+        if (!countsUnused) {
+            countsUnused = !known || NeedsLifetimeStep(care[type], part);
             if (known)
                 mappedCounts[type]++;
         }
@@ -91,7 +92,7 @@ void Simulation::RebuildMaps()
     *freeLink = IsSlot(slots) ? slots : -1;
     particleCount = slots - freeSlots;
     overlapCount = overlaps;
-    countsFromMaps = !lifetimesDue;
+    countsFromMaps = !countsUnused;
     while (lastActiveIndex > 0 && !parts[lastActiveIndex].type)
         lastActiveIndex--;
 }
