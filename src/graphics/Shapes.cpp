@@ -1,3 +1,4 @@
+#include "graphics/BlendRun.h"
 #include "graphics/Clip.h"
 #include "graphics/Surface.h"
 
@@ -61,6 +62,8 @@ void FillBox(Surface& surface, Wide x, Wide y, Wide w, Wide h, Pixel colour, int
         const std::span<Pixel> run(&surface.At(columns.begin, row), columns.Size());
         if (alpha == 255)
             std::fill(run.begin(), run.end(), colour);
+        else if (unsigned(alpha) < 255)
+            BlendRun(run.data(), columns.Size(), colour, alpha);
         else
             for (Pixel& pixel : run)
                 pixel = Blended(pixel, colour, alpha);

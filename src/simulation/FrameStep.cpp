@@ -46,6 +46,12 @@ void Simulation::Tick()
 /// Also counts the particles and chains the free slots in increasing order, so that the lowest are filled first.
 void Simulation::RebuildMaps()
 {
+    const auto care = LifetimeCares();
+    Zero(mappedCounts);
+    // Counts are of no use when StepLifetimes has more to do, or when the Life rules or the growth of patterns are
+    // about to change particles.
+    bool countsUnused = elementCounts[QX_LIFE] > 0 || elementCounts[QX_LOVE] > 0 || elementCounts[QX_LOLZ] > 0;
+
     Zero(pmap);
     Zero(photons);
 
@@ -54,27 +60,39 @@ void Simulation::RebuildMaps()
     for (int type = 0; type < QX_NUM; type++)
         isPlain[type] = type && type != QX_LIGH && !YieldsMapEntry(type) && !elements[type].Has(TYPE_ENERGY);
 
+    // The slots are read faster than the processor guesses that they will be.
+    constexpr int SlotsAhead = 32;
     int freeSlots = 0, overlaps = 0;
     int* freeLink = &freeListHead;
     lightningGrowing = false;
     const int slots = lastActiveIndex + 1;
     for (int i = 0; i < slots; i++) {
+        __builtin_prefetch(&parts[std::min(i + SlotsAhead, NPART - 1)]);
         Particle& part = parts[i];
         const int type = part.type;
-        const auto [x, y] = part.Rounded();
-        if (IsElementId(type) && isPlain[type] && InField(x, y)) [[likely]] {
-            overlaps += bool(std::exchange(pmap[y][x], {i, type}));
-        } else if (type) {
-            overlaps += MapUnusual(i);
-        } else {
+        if (!type) {
             *freeLink = i;
             freeLink = &part.life;
             freeSlots++;
+            continue;
         }
+        const bool known = IsElementId(type);
+        if (!countsUnused) {
+            countsUnused = !known || NeedsLifetimeStep(care[type], part);
+            if (known)
+                mappedCounts[type]++;
+        }
+
+        const auto [x, y] = part.Rounded();
+        if (known && isPlain[type] && InField(x, y)) [[likely]]
+            overlaps += bool(std::exchange(pmap[y][x], {i, type}));
+        else
+            overlaps += MapUnusual(i);
     }
     *freeLink = IsSlot(slots) ? slots : -1;
     particleCount = slots - freeSlots;
     overlapCount = overlaps;
+    countsFromMaps = !countsUnused;
     while (lastActiveIndex > 0 && !parts[lastActiveIndex].type)
         lastActiveIndex--;
 }

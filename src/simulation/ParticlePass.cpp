@@ -14,14 +14,19 @@ void Simulation::ProcessParticles()
     UpdateLightningCounter();
     if (std::exchange(stackCheckRequested, false) || rng.OneIn(10))
         CollapseOverfullPixels();
-    if (elementCounts[QX_LOVE] > 0 || elementCounts[QX_LOLZ] > 0)
+    // What makes or removes particles, or changes their type or life, spoils the counts that the maps took.
+    if (elementCounts[QX_LOVE] > 0 || elementCounts[QX_LOLZ] > 0) {
+        countsFromMaps = false;
         GrowPatternElements(*this);
+    }
     if (elementCounts[QX_WIRE] > 0)
         LatchWireworld();
     if (std::exchange(ppipChanged, false))
         LatchPipeRequests();
-    if (elementCounts[QX_LIFE] > 0)
+    if (elementCounts[QX_LIFE] > 0) {
+        countsFromMaps = false;
         lifeStepper->StepLifeRules();
+    }
     if (wirelessCountdown > 0)
         StepWireless();
     StepLifetimes();
@@ -78,6 +83,7 @@ void Simulation::CollapseOverfullPixels()
         }
     if (!anyDoomed)
         return;
+    countsFromMaps = false;
 
     for (int i = 0; i <= lastActiveIndex; i++) {
         Particle& part = parts[i];
@@ -120,22 +126,34 @@ void Simulation::StepWireless()
     wirelessCountdown--;
 }
 
-/// Recounts the elements, counts down `life`, removes what has run out or cannot exist, and revives the players.
-void Simulation::StepLifetimes()
+/// Most particles only need counting, and are told from the rest with one look.
+std::array<Simulation::LifetimeCare, QX_NUM> Simulation::LifetimeCares() const
 {
-    // Most particles only need counting, and are told from the rest with one look.
-    enum Care : unsigned char { None, WhileAlive, Always };
-    std::array<Care, QX_NUM> care;
+    std::array<LifetimeCare, QX_NUM> care;
     for (int type = 0; type < QX_NUM; type++) {
         const bool always =
             !IsParticleType(type) || type == QX_SPAWN || type == QX_SPAWN2 || elements[type].Has(PROP_LIFE_KILL);
-        care[type] = always ? Always : elements[type].Has(PROP_LIFE_DEC) ? WhileAlive : None;
+        care[type] = always                              ? LifetimeCare::Always
+                     : elements[type].Has(PROP_LIFE_DEC) ? LifetimeCare::WhileAlive
+                                                         : LifetimeCare::None;
+    }
+    return care;
+}
+
+/// Recounts the elements, counts down `life`, removes what has run out or cannot exist, and revives the players.
+void Simulation::StepLifetimes()
+{
+    // Then this would only count again what the maps have counted: one more pass over all slots, for nothing.
+    if (std::exchange(countsFromMaps, false)) {
+        elementCounts = mappedCounts;
+        return;
     }
 
+    const auto care = LifetimeCares();
     Zero(elementCounts);
     for (int i = 0; i <= lastActiveIndex; i++) {
         const int type = parts[i].type;
-        if (IsElementId(type) && (care[type] == None || (care[type] == WhileAlive && parts[i].life <= 0)))
+        if (IsElementId(type) && !NeedsLifetimeStep(care[type], parts[i]))
             elementCounts[type]++;
         else if (type)
             StepLifetime(i);

@@ -310,6 +310,13 @@ private:
     void LatchWireworld();
     void LatchPipeRequests();
     void StepWireless();
+    /// What StepLifetimes has to do for the particles of an element besides counting them.
+    enum class LifetimeCare : unsigned char { None, WhileAlive, Always };
+    std::array<LifetimeCare, QX_NUM> LifetimeCares() const;
+    static bool NeedsLifetimeStep(LifetimeCare care, const Particle& part)
+    {
+        return care == LifetimeCare::Always || (care == LifetimeCare::WhileAlive && part.life > 0);
+    }
     void StepLifetimes();
     void StepLifetime(int i);
 
@@ -345,8 +352,12 @@ private:
     Move ResolveMove(Move rule, int type, int x, int y) const;
 
     // What RebuildMaps saw in passing, which saves the particle pass from looking
-    int overlapCount = 0;          ///< the particles of matter that share their pixel with one in a lower slot
-    bool lightningGrowing = false; ///< some bolt has yet to strike
+    int overlapCount = 0;                   ///< the particles of matter that share their pixel with one in a lower slot
+    bool lightningGrowing = false;          ///< some bolt has yet to strike
+    std::array<int, QX_NUM> mappedCounts{}; ///< the particles of each element
+    /// No particle needed more of StepLifetimes than to be counted, and none has been changed since: so the counts
+    /// above are what it would find.
+    bool countsFromMaps = false;
 
     PixelGrid<int> stackCount; ///< the matter on each pixel, during the stacking check
     std::unique_ptr<LifeStepper> lifeStepper;

@@ -1,9 +1,11 @@
 #include "Pictures.h"
+#include "graphics/BlendRun.h"
 #include "graphics/Graphics.h"
 
 #include <climits>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 /// The red, green, blue and alpha arguments of a drawing call.
 #define WHITE 255, 255, 255, 255
@@ -18,6 +20,27 @@ TEST(Pixel, BlendsEachChannelOnItsOwn)
     }
     EXPECT_EQ(Blended(0xFFFFFF, 0, 0), 0xFEFEFEu);
     EXPECT_EQ(Blended(0xFFFFFF, 0x123456, 255), 0x123456u);
+}
+
+TEST(Pixel, RunsBlendAsSinglePixelsDo)
+{
+    // Every alpha, in runs whose lengths leave every remainder after the pixels that go four at a time.
+    const PixelBuffer colours = Noise(265, 1);
+    const Pixel over = 0x5A0FF1;
+    for (int alpha = 0; alpha < 255; alpha++)
+        for (int length = 0; length < 10; length++) {
+            std::vector<Pixel> run(&colours.At(alpha, 0), &colours.At(alpha, 0) + length);
+            for (Pixel& pixel : run)
+                pixel |= 0xFF000000; // the top byte is not a channel
+            BlendRun(run.data(), length, over | 0xFF000000, alpha);
+            for (int n = 0; n < length; n++) {
+                const Pixel under = colours.At(alpha + n, 0);
+                const auto mix = [&](auto channel) {
+                    return (channel(over) * alpha + channel(under) * (255 - alpha)) >> 8;
+                };
+                ASSERT_EQ(run[n], MakePixel(mix(RedOf), mix(GreenOf), mix(BlueOf))) << alpha << " " << n;
+            }
+        }
 }
 
 TEST(Pixel, AddsWithoutOverflowing)

@@ -2,7 +2,9 @@
 
 #include "simulation/Simulation.h"
 #include "support/FieldChecks.h"
+#include "support/Scenes.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +42,27 @@ TEST(Shortcuts, LiquidFindsWhatItWouldByLookingAtEveryPixel)
             row.fill(WL_STREAMLINE);
     };
     EXPECT_EQ(AfterCollapse(QX_WATR, AsItIs), AfterCollapse(QX_WATR, streamlines));
+}
+
+TEST(Shortcuts, ElementCountsFollowWhatChangesAfterTheMapsAreBuilt)
+{
+    // Life is born and dies, or a hopeless stack collapses into a black hole, before the particles are counted.
+    const auto hopelessStack = [](Simulation& sim) {
+        for (int n = 0; n < 1600; n++)
+            sim.CreatePart(PlaceForced, 300, 200, QX_DMND);
+    };
+    for (const std::function<void(Simulation&)>& build : {std::function(BuildLifeSoup), std::function(hopelessStack)}) {
+        const auto sim = std::make_unique<Simulation>();
+        build(*sim);
+        for (int frame = 0; frame < 60; frame++) {
+            sim->Tick();
+            std::array<int, QX_NUM> census{};
+            for (int i = 0; i <= sim->lastActiveIndex; i++)
+                census[sim->parts[i].type]++;
+            for (const int type : {QX_LIFE, QX_DMND, QX_NBHL})
+                ASSERT_EQ(sim->elementCounts[type], census[type]) << "type " << type << " in frame " << frame;
+        }
+    }
 }
 
 } // namespace

@@ -24,7 +24,7 @@ void GameView::OnDraw()
 
 void GameView::DrawField()
 {
-    viewRenderer->ClearScreen();
+    // The window manager has just cleared the screen that the renderer draws on, for this window covers all of it.
     viewRenderer->ComposeFrame();
     const ui::Point pointer = controller.ToSimulationPoint(pointerPosition);
     viewRenderer->SampleColourAt(pointer.x, pointer.y);
