@@ -136,13 +136,17 @@ int Simulation::FloodProperty(int x, int y, const PropertyDescriptor& property, 
     if (!type)
         return 1;
 
+    // Only fields four bytes wide are written; a flood with any other kind of value changes nothing.
+    using enum PropertyKind;
+    const PropertyKind kind = property.kind;
+    const bool writes = kind == ElementId || kind == Int || kind == Unsigned || kind == Float;
     const PixelGrid<MapCell>& map = MapOf(*this, type);
     const auto visited = std::make_unique<PixelGrid<bool>>();
     const auto open = [&](int px, int py) { return map[py][px].Type() == type && !(*visited)[py][px]; };
     const auto fill = [&](int startX, int row) {
         const Span span = Span::Around(startX, row, CELL - 1, XRES - CELL, open);
         for (int px = span.left; px <= span.right; px++) {
-            if (open(px, row))
+            if (writes && open(px, row))
                 std::memcpy(&property.In<char>(parts[map[row][px].Index()]), &value, sizeof value);
             (*visited)[row][px] = true;
         }

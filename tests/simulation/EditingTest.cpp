@@ -163,6 +163,11 @@ TEST_F(Editing, FloodsStayInsideAndAlwaysEnd)
     sim.FloodProperty(120, 120, tmp, 5);
     EXPECT_EQ(At(104, 135).tmp, 5);
     EXPECT_EQ(At(136, 120).tmp, 0);
+    // Only values four bytes wide are written.
+    for (const PropertyKind kind : {PropertyKind::Colour, PropertyKind::String, PropertyKind::UnsignedChar}) {
+        EXPECT_EQ(sim.FloodProperty(120, 120, {"tmp", kind, tmp.offset}, 9), 0);
+        EXPECT_EQ(At(104, 135).tmp, 5);
+    }
 
     // Sparks cannot be drawn on nothing, so this cavity never fills.
     sim.CreateBox(110, 110, 110, 111, QX_NONE);

@@ -2,7 +2,10 @@
 #include "support/FieldChecks.h"
 #include "support/FieldTest.h"
 
+#include <bit>
 #include <cmath>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -259,6 +262,126 @@ TEST_F(Motion, GlassBendsLightByItsColour)
     grazing.vx = 0.7f, grazing.vy = -0.7f;
     Run();
     EXPECT_FLOAT_EQ(grazing.vy, 0.7f);
+}
+
+TEST_F(Motion, WhiteLightIsSplitIntoOneColourThatGlassBendsByItsBand)
+{
+    HoldStill();
+    Fill(50, 200, 250, 260, QX_GLAS);
+    std::vector<Particle*> photons;
+    for (int x = 60; x <= 200; x += 20) {
+        Particle& photon = Put(x, 199, QX_PHOT);
+        photon.ctype = 0x3FFFFFFF;
+        photon.vx = 0.6f, photon.vy = 0.8f;
+        photons.push_back(&photon);
+    }
+    Run();
+    std::set<int> colours;
+    for (const Particle* photon : photons) {
+        // Five neighbouring wavelengths are kept, and bent as the one in their middle.
+        const int lowest = std::countr_zero(unsigned(photon->ctype));
+        ASSERT_LE(lowest, 25);
+        EXPECT_EQ(photon->ctype, 0x1F << lowest);
+        const double sine = 0.6 / std::pow(1.9 - (lowest + 2 - 15) * 0.07 / 15, 2);
+        EXPECT_NEAR(photon->vx, sine, 1e-4) << lowest;
+        EXPECT_NEAR(photon->vy, std::sqrt(1 - sine * sine), 1e-4) << lowest;
+        colours.insert(lowest);
+    }
+    EXPECT_GT(colours.size(), 1u);
+}
+
+TEST_F(Motion, LightFollowsTheSlopeOfWhatItMeets)
+{
+    HoldStill();
+    // A slope of 45 degrees, falling to the right, with the open side above.
+    for (int x = 80; x <= 140; x++)
+        Fill(x, x + 60, x, x + 70, QX_DMND);
+    ASSERT_EQ(sim.MoveKind(QX_PHOT, 110, 170), Move::Blocked);
+    Particle& photon = Put(110, 160, QX_PHOT);
+    photon.vx = 0, photon.vy = 2;
+    // Falling straight down, it leaves along the level.
+    ASSERT_EQ(RunUntil(10, [&] { return photon.vy < 1; }), 5);
+    EXPECT_NEAR(photon.vx, 2, 1e-5);
+    EXPECT_NEAR(photon.vy, 0, 1e-5);
+    Run();
+    EXPECT_EQ(photon.type, QX_PHOT);
+    EXPECT_FLOAT_EQ(photon.x, 112);
+}
+
+TEST_F(Motion, AnEmptyPipeTakesInLightAndAFullOneReflectsIt)
+{
+    HoldStill();
+    sim.elements[QX_PIPE].Update = nullptr; // so that it keeps what it holds
+    Fill(80, 102, 120, 102, QX_PIPE);
+    Particle& pipe = At(100, 102);
+    Particle& first = Put(100, 100, QX_PHOT);
+    first.vx = 0, first.vy = 2, first.ctype = 0xF00, first.tmp = 7, first.life = 500, first.temp = 400;
+    Run();
+    EXPECT_EQ(Count(QX_PHOT), 0);
+    EXPECT_EQ(pipe.tmp, QX_PHOT);
+    EXPECT_EQ(pipe.tmp2, 499); // what was left of its life after this frame's countdown
+    EXPECT_EQ(pipe.temp, 400);
+    EXPECT_EQ(pipe.pressureHistory[0], 7);
+    EXPECT_EQ(pipe.pressureHistory[1], 0xF00);
+
+    Particle& second = Put(100, 100, QX_PHOT);
+    second.vx = 0, second.vy = 2;
+    Run();
+    EXPECT_EQ(second.type, QX_PHOT);
+    EXPECT_FLOAT_EQ(second.vx, 0);
+    EXPECT_FLOAT_EQ(second.vy, -2);
+
+    // Light that the surface takes every colour from is gone.
+    Fill(140, 102, 180, 102, QX_DUST);
+    Particle& dim = Put(160, 100, QX_PHOT);
+    dim.vx = 0, dim.vy = 2, dim.ctype = 0x3F;
+    Run();
+    EXPECT_EQ(dim.type, QX_NONE);
+}
+
+TEST_F(Motion, LightOnPTypeSiliconBesideNTypeMakesASpark)
+{
+    HoldStill();
+    Fill(80, 102, 120, 102, QX_PSCN);
+    Put(100, 103, QX_NSCN);
+    for (const int x : {90, 100}) {
+        Particle& photon = Put(x, 100, QX_PHOT);
+        photon.vx = 0, photon.vy = 2;
+    }
+    Run();
+    const Particle& cell = At(100, 102);
+    EXPECT_EQ(cell.type, QX_SPRK);
+    EXPECT_EQ(cell.ctype, QX_PSCN);
+    EXPECT_EQ(cell.life, 4);
+    EXPECT_EQ(TypeAt(90, 102), QX_PSCN);
+    EXPECT_EQ(Count(QX_PHOT), 0); // silicon reflects no colour
+}
+
+TEST_F(Motion, ANeutronThatFeelsNoSurfaceKeepsGoingOnce)
+{
+    HoldStill();
+    sim.elements[QX_NEUT].Diffusion = 0;
+    std::vector<Particle*> neutrons;
+    for (int y = 100; y <= 180; y += 10) {
+        Put(102, y, QX_DMND);
+        Particle& neutron = Put(100, y, QX_NEUT);
+        neutron.vx = 2, neutron.vy = 0;
+        neutrons.push_back(&neutron);
+    }
+    ASSERT_EQ(sim.MoveKind(QX_NEUT, 102, 100), Move::Blocked);
+    // One in ten is lost on the first refusal; the others are not turned, and are lost on the next.
+    Run();
+    int kept = 0;
+    for (const Particle* neutron : neutrons)
+        if (neutron->type == QX_NEUT) {
+            kept++;
+            EXPECT_EQ(neutron->vx, 2);
+            EXPECT_EQ(neutron->x, 100);
+            EXPECT_TRUE(neutron->flags & FLAG_STAGNANT);
+        }
+    EXPECT_GT(kept, 0);
+    Run();
+    EXPECT_EQ(Count(QX_NEUT), 0);
 }
 
 TEST_F(Motion, AnUnknownGravityModeActsAsVertical)

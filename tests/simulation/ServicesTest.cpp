@@ -3,6 +3,10 @@
 #include "support/FieldTest.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <tuple>
 
 namespace {
 
@@ -104,6 +108,74 @@ TEST_F(Services, PlainGraphicsBlurLiquidsLightGasesAndMakeRadioactivityGlow)
         EXPECT_EQ(Element::BasicGraphics(context, part, look), Looks::PerType);
         EXPECT_EQ(look, expected) << properties;
     }
+}
+
+/// The four bytes of a field of the particle, as they are.
+template <auto Field>
+std::uint32_t BitsOf(const Particle& part)
+{
+    return std::bit_cast<std::uint32_t>(part.*Field);
+}
+
+TEST_F(Services, ParticlePropertiesReachTheFieldsThatTheyName)
+{
+    using enum PropertyKind;
+    struct Case {
+        std::string_view name;
+        PropertyKind kind;
+        std::uint32_t (*read)(const Particle&);
+    };
+    const Case cases[] = {
+        {"type", ElementId, BitsOf<&Particle::type>},
+        {"life", ElementId, BitsOf<&Particle::life>},
+        {"ctype", ElementId, BitsOf<&Particle::ctype>},
+        {"x", Float, BitsOf<&Particle::x>},
+        {"y", Float, BitsOf<&Particle::y>},
+        {"vx", Float, BitsOf<&Particle::vx>},
+        {"vy", Float, BitsOf<&Particle::vy>},
+        {"temp", Float, BitsOf<&Particle::temp>},
+        {"flags", Unsigned, BitsOf<&Particle::flags>},
+        {"tmp", Int, BitsOf<&Particle::tmp>},
+        {"tmp2", Int, BitsOf<&Particle::tmp2>},
+        {"dcolour", Unsigned, BitsOf<&Particle::dcolour>},
+    };
+    const auto properties = Particle::GetPropertyList();
+    ASSERT_EQ(properties.size(), std::size(cases));
+    for (std::size_t k = 0; k < properties.size(); k++) {
+        EXPECT_EQ(properties[k].name, cases[k].name);
+        EXPECT_EQ(properties[k].kind, cases[k].kind) << cases[k].name;
+        Particle part{};
+        properties[k].In<std::uint32_t>(part) = 0xA5A5A5A5;
+        EXPECT_EQ(cases[k].read(part), 0xA5A5A5A5) << cases[k].name;
+    }
+}
+
+TEST_F(Services, ANewElementRecordHoldsTheDefaults)
+{
+    const Element plain;
+    EXPECT_EQ(plain.Identifier, "DEFAULT_INVALID");
+    EXPECT_EQ(plain.Name, "");
+    EXPECT_EQ(plain.Description, "No description");
+    EXPECT_EQ(plain.Colour, 0xFF00FFu);
+    EXPECT_EQ(std::make_tuple(plain.Advection, plain.AirLoss, plain.Loss, plain.Collision, plain.Gravity),
+              std::make_tuple(0.0f, 1.0f, 1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(plain.AirDrag, 0);
+    EXPECT_TRUE(std::signbit(plain.AirDrag));
+    EXPECT_EQ(std::make_tuple(plain.Diffusion, plain.HotAir, plain.Temperature), std::make_tuple(0.0f, 0.0f, 273.15f));
+    EXPECT_EQ(std::make_tuple(plain.Falldown, plain.Flammable, plain.Explosive, plain.Meltable, plain.Hardness),
+              std::make_tuple(0, 0, 0, 0, 30));
+    EXPECT_EQ(std::make_tuple(plain.MenuVisible, plain.Enabled, plain.Weight, plain.MenuSection, plain.Properties),
+              std::make_tuple(0, 0, 50, int(SC_WALL), TYPE_SOLID));
+    EXPECT_EQ(plain.HeatConduct, 128);
+    EXPECT_EQ(plain.State, ST_SOLID);
+    EXPECT_EQ(plain.Update, nullptr);
+    EXPECT_EQ(plain.Graphics, &Element::BasicGraphics);
+    EXPECT_EQ(plain.Icon, nullptr);
+    EXPECT_EQ(std::make_tuple(plain.HighPressure, plain.LowPressure, plain.HighTemperature, plain.LowTemperature),
+              std::make_tuple(257.0f, -257.0f, 10000.0f, -1.0f));
+    EXPECT_EQ(std::make_tuple(plain.HighPressureTransition, plain.LowPressureTransition,
+                              plain.HighTemperatureTransition, plain.LowTemperatureTransition),
+              std::make_tuple(-1, -1, -1, -1));
 }
 
 TEST_F(Services, ElementPropertiesAreNamedOnceEachButColourTwice)
