@@ -161,3 +161,25 @@ TEST_F(Editing, FilesAreSavedRewrittenAndOpenedWithCtrl)
     game.controller.ReloadSim();
     EXPECT_EQ(game.Count(QX_DMND), 2) << "what could not be written does not pass for saved";
 }
+
+TEST_F(Editing, AnAreaBeingMarkedTakesOnlyTheZoomAndPauseKeys)
+{
+    const int menu = game.model.GetActiveMenu();
+    game.Key('x', Ctrl);
+    for (const int key : std::initializer_list<int>{ui::key::Tab, ']', 'h', 'n', 'b', ui::key::Escape})
+        game.Key(key);
+    game.Wheel({100, 100}, 3);
+    EXPECT_EQ(game.model.GetBrushIndex(), 0);
+    EXPECT_EQ(game.model.GetBrush().GetRadius(), ui::Point(0, 0));
+    EXPECT_TRUE(game.controller.GetView().GetHudEnable());
+    EXPECT_FALSE(sim.gravity.Enabled());
+    EXPECT_EQ(game.model.GetActiveMenu(), menu);
+    EXPECT_EQ(game.DialogueText(), "");
+
+    game.Key(ui::key::Space);
+    EXPECT_FALSE(game.model.GetPaused());
+    game.KeyDown('z');
+    EXPECT_TRUE(game.model.GetZoomEnabled());
+    game.KeyUp('z');
+    EXPECT_TRUE(game.controller.GetView().IsSelecting());
+}

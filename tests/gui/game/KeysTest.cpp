@@ -17,7 +17,7 @@ TEST_F(Keys, SwitchesNameTheirNewState)
                           {'w', 0, "Gravity: Vertical"},
                           {'y', 0, "Air: Pressure Off"},
                           {'u', 0, "Ambient Heat: On"},
-                          {'g', Ctrl, "Gravity Grid: On"},
+                          {'g', Ctrl | Shift, "Gravity Grid: On"},
                           {'b', Ctrl, "Decorations Layer: Off"},
                           {'6', 0, "Heat Display"},
                           {'1', Shift, "Velocity Display"},

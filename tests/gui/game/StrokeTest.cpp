@@ -31,6 +31,47 @@ TEST_F(Stroke, ModifiersChooseLineRectangleAndFill)
     EXPECT_EQ(game.Count(QX_WATR), 18 * 8);
 }
 
+TEST_F(Stroke, LettingGoOfOneOfTwoModifiersChangesTheStrokeAtOnce)
+{
+    // The fill that both keys chose never runs: no frame passes while the button is down.
+    const auto strokeLettingGoOf = [&](int modifier, ui::Point from, ui::Point to) {
+        game.Move(from);
+        game.Hold(Ctrl | Shift);
+        game.MouseDown();
+        game.Release(modifier);
+        game.Move(to);
+        game.MouseUp();
+        game.Release();
+    };
+    strokeLettingGoOf(Ctrl, {100, 100}, {120, 100});
+    EXPECT_EQ(game.Count(QX_METL), 21) << "a line from where the modifiers went down";
+    strokeLettingGoOf(Shift, {100, 200}, {109, 204});
+    EXPECT_EQ(game.Count(QX_METL), 21 + 10 * 5) << "a rectangle";
+}
+
+TEST_F(Stroke, TheZoomKeyCutsAShapeButNotALine)
+{
+    const auto shapeWithZoom = [&](int modifier, ui::Point from, ui::Point to) {
+        game.Move(from);
+        game.Hold(modifier);
+        game.MouseDown();
+        game.Release(); // Ctrl held would make the zoom key undo
+        game.Move(to);
+        game.KeyDown('z');
+        game.KeyUp('z');
+        game.MouseUp();
+        game.Frame();
+    };
+    shapeWithZoom(Ctrl, {10, 10}, {30, 30});
+    EXPECT_EQ(game.Count(QX_METL), 0);
+    shapeWithZoom(Shift, {10, 50}, {30, 50});
+    EXPECT_EQ(game.Count(QX_METL), 21);
+    EXPECT_FALSE(game.model.GetZoomEnabled());
+
+    game.Drag({10, 70}, {12, 70});
+    EXPECT_EQ(game.Count(QX_METL), 21 + 3) << "and the next stroke is freehand";
+}
+
 TEST_F(Stroke, AltSnapsShapesAndSamplesOnItsOwn)
 {
     EXPECT_EQ(SnapLineEnd({100, 100}, {140, 109}), ui::Point(141, 100));

@@ -140,3 +140,34 @@ TEST_F(ToolTest, SamplingPicksTheElementOrTheColour)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ToolTest, OnlyTheSignSampleEraserAndWallsHaveIcons)
+{
+    for (const char* plain : {"DEFAULT_QX_METL", "DEFAULT_QX_LIGH", "DEFAULT_QX_LIFE_GOL", "DEFAULT_UI_WIND",
+                              "DEFAULT_UI_PROPERTY", "DEFAULT_TOOL_HEAT", "DEFAULT_DECOR_SET"})
+        EXPECT_FALSE(ToolNamed(plain).GetTexture(26, 14)) << plain;
+    for (const char* pictured : {"DEFAULT_QX_NONE", "DEFAULT_WL_1"})
+        EXPECT_TRUE(ToolNamed(pictured).GetTexture(26, 14)) << pictured;
+
+    // A grey frame around a glyph written in one colour, with another glyph blended over it. Where the second glyph
+    // is empty its blend still dims the first by 255/256: (32, 64, 128) written becomes (31, 63, 127), then (30, 62,
+    // 126); written white becomes 254, then 253.
+    const std::pair<const char*, std::pair<Pixel, Pixel>> framed[] = {
+        {"DEFAULT_UI_SIGN", {0x1E3E7E, 0xFFFFFF}},
+        {"DEFAULT_UI_SAMPLE", {0xFDFDFD, 0x64B4FF}},
+    };
+    for (const auto& [identifier, colours] : framed) {
+        const PixelBuffer icon = ToolNamed(identifier).GetTexture(26, 14).value();
+        ASSERT_EQ(std::pair(icon.width, icon.height), std::pair(26, 14));
+        for (const auto& [x, y] : {std::pair(0, 0), {25, 0}, {0, 13}, {25, 13}, {12, 0}, {0, 6}, {25, 7}})
+            EXPECT_EQ(icon.At(x, y), 0x9F9F9Fu) << identifier << " at " << x << ", " << y;
+        EXPECT_EQ(icon.At(1, 1), 0u) << identifier;
+        const std::span<const Pixel> pixels(icon.pixels, std::size_t(26 * 14));
+        EXPECT_TRUE(std::ranges::count(pixels, colours.first) && std::ranges::count(pixels, colours.second))
+            << identifier;
+    }
+}
+
+} // namespace

@@ -66,6 +66,8 @@ void GameView::OnMouseUp(ui::Point at, MouseButton button)
         selectionMode = SelectionMode::None;
     } else if (strokeActive) {
         CompleteStroke(controller.ToSimulationPoint(at));
+    } else if (std::exchange(revertToFreehand, false)) {
+        strokeMode = StrokeMode::Freehand; // the zoom key cut the stroke short, but the release still ends its mode
     }
     EndStroke();
 }
