@@ -4,7 +4,9 @@
 
 #include "simulation/Simulation.h"
 
+#include <array>
 #include <bit>
+#include <emmintrin.h>
 #include <optional>
 
 namespace {
@@ -89,6 +91,66 @@ struct Upwind {
         return own * 0.7f + 0.3f * brought;
     }
 };
+
+/// Upwind and Advect for four cells side by side in a row, each lane rounded exactly as the single cell would be. A
+/// cell whose point lies too near the edge keeps its own value.
+class Upwinds {
+public:
+    static constexpr int Lanes = 4;
+
+    Upwinds(int cellX, int cellY, __m128 windX, __m128 windY)
+    {
+        const __m128 share = _mm_set1_ps(0.7f);
+        const __m128 fromX =
+            _mm_sub_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(cellX), _mm_setr_epi32(0, 1, 2, 3))),
+                       _mm_mul_ps(windX, share));
+        const __m128 fromY = _mm_sub_ps(_mm_set1_ps(float(cellY)), _mm_mul_ps(windY, share));
+        const __m128 low = _mm_set1_ps(2);
+        inside = _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(fromX, low), _mm_cmplt_ps(fromX, _mm_set1_ps(XCELLS - 3))),
+                            _mm_and_ps(_mm_cmpge_ps(fromY, low), _mm_cmplt_ps(fromY, _mm_set1_ps(YCELLS - 3))));
+        // Cells that keep their value look at a harmless point instead.
+        const auto truncated = [&](__m128 from, std::array<int, Lanes>& whole) {
+            const __m128 safe = Select(inside, from, low);
+            const __m128i integral = _mm_cvttps_epi32(safe);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(whole.data()), integral);
+            return _mm_sub_ps(safe, _mm_cvtepi32_ps(integral));
+        };
+        fractionX = truncated(fromX, x);
+        fractionY = truncated(fromY, y);
+    }
+
+    /// valueAt(lane, x, y) reads the grid for one lane.
+    template <typename ValueAt>
+    __m128 Advect(__m128 own, ValueAt valueAt) const
+    {
+        const auto corner = [&](int dx, int dy) {
+            return _mm_setr_ps(valueAt(0, x[0] + dx, y[0] + dy), valueAt(1, x[1] + dx, y[1] + dy),
+                               valueAt(2, x[2] + dx, y[2] + dy), valueAt(3, x[3] + dx, y[3] + dy));
+        };
+        const __m128 one = _mm_set1_ps(1), restX = _mm_sub_ps(one, fractionX), restY = _mm_sub_ps(one, fractionY);
+        const auto times = [](__m128 value, __m128 across, __m128 down) {
+            return _mm_mul_ps(_mm_mul_ps(value, across), down);
+        };
+        const __m128 brought =
+            _mm_add_ps(_mm_add_ps(_mm_add_ps(times(corner(0, 0), restX, restY), times(corner(1, 0), fractionX, restY)),
+                                  times(corner(0, 1), restX, fractionY)),
+                       times(corner(1, 1), fractionX, fractionY));
+        const __m128 advected = _mm_add_ps(_mm_mul_ps(own, _mm_set1_ps(0.7f)), _mm_mul_ps(_mm_set1_ps(0.3f), brought));
+        return Select(inside, advected, own);
+    }
+
+private:
+    static __m128 Select(__m128 mask, __m128 chosen, __m128 otherwise)
+    {
+        return _mm_or_ps(_mm_and_ps(mask, chosen), _mm_andnot_ps(mask, otherwise));
+    }
+
+    __m128 inside, fractionX, fractionY;
+    std::array<int, Lanes> x, y;
+};
+
+/// The cells of a row that four lanes at a time cover, from the left.
+constexpr int LaneCells = XCELLS / Upwinds::Lanes * Upwinds::Lanes;
 
 /// Copies a step's result into its live grid, within the limits; or clears the grid. NaN becomes 0, or one bad particle
 /// would spoil the air of the whole field for good.
@@ -180,13 +242,28 @@ void Air::SmoothAndAdvect()
     Smooth(velocityY, open, nextVelocityY);
     Smooth(pressure, open, nextPressure);
 
-    for (int y = 0; y < YCELLS; y++)
-        for (int x = 0; x < XCELLS; x++) {
+    for (int y = 0; y < YCELLS; y++) {
+        for (int x = 0; x < LaneCells; x += Upwinds::Lanes) {
+            float *windX = &nextVelocityX[y][x], *windY = &nextVelocityY[y][x];
+            const __m128 ownX = _mm_loadu_ps(windX), ownY = _mm_loadu_ps(windY);
+            const Upwinds upwinds(x, y, ownX, ownY);
+            _mm_storeu_ps(windX,
+                          upwinds.Advect(ownX, [this](int, int fromX, int fromY) { return velocityX[fromY][fromX]; }));
+            _mm_storeu_ps(windY,
+                          upwinds.Advect(ownY, [this](int, int fromX, int fromY) { return velocityY[fromY][fromX]; }));
+        }
+        for (int x = LaneCells; x < XCELLS; x++) {
             float &windX = nextVelocityX[y][x], &windY = nextVelocityY[y][x];
             if (const auto upwind = Upwind::Of(x, y, windX, windY)) {
                 windX = upwind->Advect(windX, [this](int fromX, int fromY) { return velocityX[fromY][fromX]; });
                 windY = upwind->Advect(windY, [this](int fromX, int fromY) { return velocityY[fromY][fromX]; });
             }
+        }
+    }
+
+    for (int y = 0; y < YCELLS; y++)
+        for (int x = 0; x < XCELLS; x++) {
+            float &windX = nextVelocityX[y][x], &windY = nextVelocityY[y][x];
             if (simulation.wallMap[y][x] == WL_FAN) {
                 windX += simulation.fanVelocityX[y][x];
                 windY += simulation.fanVelocityY[y][x];
