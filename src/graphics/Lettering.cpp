@@ -1,10 +1,14 @@
+#include "graphics/BlendRun.h"
 #include "graphics/Clip.h"
 #include "graphics/Font.h"
 #include "graphics/Surface.h"
 #include "graphics/TextReader.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,8 +73,67 @@ Wide BlendGlyphOn(Surface& surface, Wide x, Wide y, unsigned char code, Pixel co
     return PaintGlyph(surface, x, y, code, a, [=](Pixel under, int alpha) { return Blended(under, colour, alpha); });
 }
 
+/// Glyphs that follow each other on one line in one colour, blended as BlendGlyphOn would blend them one by one.
+/// They do not overlap, so each pixel is blended once either way; here a row of them goes in one run.
+class GlyphLine {
+public:
+    /// The alpha is 0 to 255.
+    GlyphLine(Surface& surface, int alpha)
+        : surface(surface), alphas{0, std::uint8_t(alpha / 3), std::uint8_t(alpha * 2 / 3), std::uint8_t(alpha)}
+    {}
+    GlyphLine(const GlyphLine&) = delete;
+    GlyphLine& operator=(const GlyphLine&) = delete;
+    ~GlyphLine() { Blend(); }
+
+    /// Returns the x after the glyph.
+    Wide Add(Wide x, Wide y, unsigned char code, Pixel colour)
+    {
+        if (!glyphs.empty() && (y != top || colour != ink || x != end))
+            Blend();
+        const Glyph glyph(code);
+        if (glyphs.empty())
+            top = y, ink = colour;
+        glyphs.push_back({glyph, x});
+        return end = x + glyph.Width();
+    }
+
+    void Blend()
+    {
+        if (glyphs.empty())
+            return;
+        const Wide start = glyphs.front().x;
+        const Interval columns = Clip(start, end - start, surface.width), rows = Clip(top, FontHeight, surface.height);
+        rowAlphas.resize(std::size_t(columns.Size()));
+        for (int row = rows.begin; row < rows.end && columns.Size() > 0; row++) {
+            for (const auto& [glyph, x] : glyphs) {
+                const Interval own = Clip(x, glyph.Width(), surface.width);
+                for (int column = own.begin; column < own.end; column++)
+                    rowAlphas[std::size_t(column - columns.begin)] =
+                        alphas[glyph.Intensity(int(column - x), int(row - top))];
+            }
+            BlendRun(&surface.At(columns.begin, row), columns.Size(), ink, rowAlphas.data());
+        }
+        glyphs.clear();
+    }
+
+private:
+    struct Placed {
+        Glyph glyph;
+        Wide x;
+    };
+
+    Surface& surface;
+    const std::array<std::uint8_t, Glyph::FullIntensity + 1> alphas;
+    std::vector<Placed> glyphs;
+    std::vector<std::uint8_t> rowAlphas;
+    Wide top = 0, end = 0;
+    Pixel ink = 0;
+};
+
 void DrawTextOn(Surface& surface, Wide left, Wide y, std::string_view text, Pixel colour, int alpha)
 {
+    const bool blendable = unsigned(alpha) <= 255;
+    GlyphLine line(surface, blendable ? alpha : 0);
     Ink ink(colour);
     Wide x = left;
     for (TextReader reader(text); reader.Next();) {
@@ -78,7 +141,8 @@ void DrawTextOn(Surface& surface, Wide left, Wide y, std::string_view text, Pixe
             x = left;
             y += LineHeight;
         } else if (!ink.Obey(reader.Token())) {
-            x = BlendGlyphOn(surface, x, y, reader.First(), ink.Colour(), alpha);
+            x = blendable ? line.Add(x, y, reader.First(), ink.Colour())
+                          : BlendGlyphOn(surface, x, y, reader.First(), ink.Colour(), alpha);
         }
     }
 }

@@ -43,6 +43,20 @@ TEST(Pixel, RunsBlendAsSinglePixelsDo)
         }
 }
 
+TEST(Pixel, RunsWithAnAlphaForEachPixelBlendAsSinglePixelsDo)
+{
+    // Every alpha, 255 included, in every place of a group of four and in the pixels left over after the groups.
+    const PixelBuffer colours = Noise(263, 1);
+    const Pixel over = 0xA1F00F;
+    std::vector<std::uint8_t> alphas(263);
+    for (int n = 0; n < 263; n++)
+        alphas[n] = std::uint8_t(n * 7 % 256);
+    std::vector<Pixel> run(&colours.At(0, 0), &colours.At(0, 0) + 263);
+    BlendRun(run.data(), 263, over, alphas.data());
+    for (int n = 0; n < 263; n++)
+        ASSERT_EQ(run[n], Blended(colours.At(n, 0), over, alphas[n])) << n;
+}
+
 TEST(Pixel, AddsWithoutOverflowing)
 {
     EXPECT_EQ(Added(0xC81000, 200, 32, 0, 128), 0xFF1F00u);

@@ -68,6 +68,26 @@ TEST(Text, BreaksLinesAndStopsAtAZeroByte)
     EXPECT_EQ(drawn, expected);
 }
 
+TEST(Text, BlendsLikeItsGlyphsOneByOneOnAnyBackgroundAndAtAnyEdge)
+{
+    // A line that starts left of the picture and runs out on the right, changing colour halfway, and a line cut off at
+    // the bottom; each alpha, the unusual ones included.
+    const PixelBuffer background = Noise(34, 20);
+    for (const int alpha : {0, 1, 100, 254, 255, 256, 300, -7}) {
+        PixelBuffer drawn = background, expected = background;
+        drawn.DrawText(-3, 2, "Wmg\brjQ&%\n#bd", 0x10, 0xE0, 0x70, alpha);
+        int x = -3;
+        for (const char code : std::string_view("Wmg"))
+            x = expected.BlendGlyph(x, 2, code, 0x10, 0xE0, 0x70, alpha);
+        for (const char code : std::string_view("jQ&%"))
+            x = expected.BlendGlyph(x, 2, code, 0xFF, 0, 0, alpha);
+        x = -3;
+        for (const char code : std::string_view("#bd"))
+            x = expected.BlendGlyph(x, 2 + LineHeight, code, 0xFF, 0, 0, alpha);
+        ASSERT_EQ(drawn, expected) << alpha;
+    }
+}
+
 TEST(Text, OutlineIsFourDarkCopiesInAFixedOrderThatObeyTheCodes)
 {
     // The copies overlap where the red F of one meets the dark a of another, so their order shows.
