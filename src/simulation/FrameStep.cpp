@@ -52,8 +52,10 @@ void Simulation::RebuildMaps()
     // about to change particles.
     bool countsUnused = elementCounts[QX_LIFE] > 0 || elementCounts[QX_LOVE] > 0 || elementCounts[QX_LOLZ] > 0;
 
-    Zero(pmap);
-    Zero(photons);
+    if (!mapsBlank) {
+        Zero(pmap);
+        Zero(photons);
+    }
 
     // Plain matter is by far the most common, and is told from the rest with one look.
     std::array<bool, QX_NUM> isPlain;
@@ -93,6 +95,7 @@ void Simulation::RebuildMaps()
     particleCount = slots - freeSlots;
     overlapCount = overlaps;
     countsFromMaps = !countsUnused;
+    mapsBlank = particleCount == 0;
     while (lastActiveIndex > 0 && !parts[lastActiveIndex].type)
         lastActiveIndex--;
 }

@@ -66,6 +66,7 @@ int Simulation::CreatePart(int placement, int x, int y, int typeWithVariant)
         return i;
 
     // Figures enter the map with the next frame, which leaves this pixel to their spawn point.
+    mapsBlank = false;
     if (element.Has(TYPE_ENERGY))
         photons[y][x] = {i, type};
     else if (!IsFigure(type))
@@ -97,6 +98,7 @@ int Simulation::SparkConductor(int placement, int x, int y)
     part.ctype = type;
     part.life = NewSparkLife;
     pmap[y][x] = {i, QX_SPRK};
+    mapsBlank = false;
     if (part.temp < HottestByCurrent && !legacyEnable && HasResistance(type))
         part.temp += 10;
     return i;
@@ -215,6 +217,7 @@ void Simulation::ChangePartType(int i, int x, int y, int type)
     parts[i].type = type;
     const bool isEnergy = elements[type].Has(TYPE_ENERGY);
     (isEnergy ? photons : pmap)[y][x] = {i, type};
+    mapsBlank = false;
     if (MapCell& other = (isEnergy ? pmap : photons)[y][x]; other.Index() == i)
         other = {};
 }

@@ -11,6 +11,8 @@
 void Simulation::ProcessParticles()
 {
     frameCount++;
+    if (lastActiveIndex > 0 || parts[0].type)
+        mapsBlank = false; // the particles about to be stepped move in the maps
     UpdateLightningCounter();
     if (std::exchange(stackCheckRequested, false) || rng.OneIn(10))
         CollapseOverfullPixels();

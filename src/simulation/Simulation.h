@@ -358,6 +358,9 @@ private:
     /// No particle needed more of StepLifetimes than to be counted, and none has been changed since: so the counts
     /// above are what it would find.
     bool countsFromMaps = false;
+    /// Both maps are known to hold nothing, for the last rebuild mapped no particle and nothing has written to them
+    /// since: so the next rebuild need not clear them. Whatever may write to them outside the particle pass ends this.
+    bool mapsBlank = false;
 
     PixelGrid<int> stackCount; ///< the matter on each pixel, during the stacking check
     std::unique_ptr<LifeStepper> lifeStepper;

@@ -1,5 +1,6 @@
 #include "support/FieldTest.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -86,6 +87,35 @@ TEST_F(Bookkeeping, TheMapsAndTheFreeListAreRebuiltFromTheSlots)
     sim.CreatePart(light, 300, 100, QX_DMND);
     EXPECT_FALSE(sim.pmap[100][200]);
     EXPECT_FALSE(sim.photons[100][200]);
+}
+
+TEST_F(Bookkeeping, AnEmptyFieldsMapsAreClearedOnceAnythingWritesToThem)
+{
+    // Each leaves an entry that no slot of the next rebuild accounts for, after frames that found the field empty;
+    // and the next frame steps the particles or only rebuilds.
+    const auto unmappedKill = [&](int type) {
+        return [&sim = sim, type] { sim.parts[sim.CreatePart(-1, 200, 100, type)].type = QX_NONE; };
+    };
+    const std::function<void()> cases[] = {
+        unmappedKill(QX_DMND),
+        unmappedKill(QX_PHOT),
+        [&] {
+            sim.parts[9] = {.type = QX_DUST, .x = 200, .y = 100}; // above the last active slot, as a script may set it
+            sim.ChangePartType(9, 200, 100, QX_SAND);
+        },
+    };
+    for (const int paused : {0, 1})
+        for (const auto& leaveEntry : cases) {
+            sim.ClearSim();
+            sim.paused = 0;
+            Run(2);
+            leaveEntry();
+            sim.paused = paused;
+            Run();
+            EXPECT_FALSE(sim.pmap[100][200]) << paused;
+            EXPECT_FALSE(sim.photons[100][200]) << paused;
+            sim.parts[9].type = QX_NONE;
+        }
 }
 
 TEST_F(Bookkeeping, TheWallsTellTheAirWhereItCannotPass)
