@@ -7,10 +7,12 @@
 #include "gui/toolkit/WindowManager.h"
 #include "platform/FaultScreen.h"
 #include "platform/MainLoop.h"
+#include "platform/VideoDriver.h"
 #include "script/Scripting.h"
 #include "startup/CommandLine.h"
 #include "startup/StartupSaves.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -52,6 +54,8 @@ void RunInterface(const Arguments& arguments, const StartupSettings& settings)
 
 int main(int argc, char** argv)
 {
+    if (!ChooseVideoDriver())
+        return EXIT_FAILURE;
     FlushDenormalsToZero();
 
     const Arguments arguments = ReadArguments({argv + 1, argv + argc});

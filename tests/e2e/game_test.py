@@ -1,8 +1,11 @@
 """The game itself, played as a new user would."""
 
+import itertools
 import json
 import shutil
+import socket
 import unittest
+from pathlib import Path
 
 from game import (BLACK, DIALOGUE_AREA, ERROR_TITLE, EXPLOSIVES, FIRE, FORM_TITLE, LIQUIDS, METAL, PAUSE_BUTTON,
                   QUESTION_TITLE, SOLIDS, WALL, WALLS, WATER, WHITE, WOOD, Game)
@@ -168,6 +171,26 @@ class CommandLine(Game):
         self.wait_for_exit(0)
         self.assertIn("Scale", json.loads((data / "quorva.pref").read_text()))
         self.assertFalse((self.directory / "quorva.pref").exists())
+
+
+class WithoutDisplay(Game):
+    def check_refusal(self, message, **environment):
+        """Unless a video driver is named, the game ends at once, before its first request to the server."""
+        for name in ("DISPLAY", "SDL_VIDEODRIVER"):
+            del self.environment[name]
+        with socket.create_server(("127.0.0.1", 0)) as server:
+            server.setblocking(False)
+            self.launch(QUORVA_API_HOST=f"127.0.0.1:{server.getsockname()[1]}", **environment)
+            self.wait_for_exit(1)
+            self.assertEqual(self.output(), message + "\n")
+            self.assertRaises(BlockingIOError, server.accept)
+
+    def test_no_display(self):
+        self.check_refusal("Quorva needs an X display: DISPLAY is not set.")
+
+    def test_a_display_with_no_server(self):
+        number = next(n for n in itertools.count(9000) if not Path(f"/tmp/.X11-unix/X{n}").exists())
+        self.check_refusal(f"Quorva needs an X display: cannot open :{number}.", DISPLAY=f":{number}")
 
 
 if __name__ == "__main__":
