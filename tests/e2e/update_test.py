@@ -66,6 +66,14 @@ class Update(Game):
         self.update_to(NEW_PROGRAM)
         self.expect_refusal("Could not download the signature")
 
+    def test_without_a_key_to_trust_it_ends_at_start(self):
+        self.environment.pop("QUORVA_TEST_KEY", None)
+        self.launch()
+        self.wait_for_exit(1)
+        self.assertEqual(self.output(),
+                         "QUORVA_TEST_KEY is not set: it holds the public key that updates must be signed with.\n")
+        self.assertFalse((self.directory / "quorva.pref").exists())
+
     def test_an_altered_update_is_refused(self):
         self.sign(NEW_PROGRAM)
         self.update_to(NEW_PROGRAM.replace(b"new", b"bad", 1))
