@@ -71,7 +71,7 @@ class Game(Scenario):
     def start_server(self):
         """The game talks to it from its next start."""
         self.server_data = self.directory / "server-data"
-        self.server = self.spawn([os.environ["QUORVA_SERVER"], "--port", 0, "--data", self.server_data],
+        self.server = self.spawn([os.environ["QUORVA_SERVER"], "--port", 0, "--data", self.server_data, "--empty"],
                                  stdout=subprocess.PIPE, text=True)
         self.api_host = self.server.stdout.readline().split()[-1]
 
