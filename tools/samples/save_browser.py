@@ -18,7 +18,6 @@ from game import BLACK, OPEN_BUTTON, Game  # noqa: E402  (the harness is found t
 from harness import SCREEN_SIZE  # noqa: E402
 
 MANIFEST = ROOT / "assets" / "samples" / "samples.json"
-OUTPUT = Path(sys.argv[1]).resolve() if len(sys.argv) == 2 else sys.exit(f"Usage: {sys.argv[0]} OUTPUT.png")
 
 # The front page's tiles: five to a row, each with its thumbnail near the top; and where the pointer hovers nothing,
 # between the tag cloud and the first row.
@@ -28,6 +27,9 @@ OUT_OF_THE_WAY = (314, 119)
 
 
 class SaveBrowser(Game):
+    output = None  # where the picture goes
+    last_look = None
+
     def draw(self):
         manifest = json.loads(MANIFEST.read_text())
         self.start_server(empty=False)
@@ -36,25 +38,31 @@ class SaveBrowser(Game):
         self.wait_for_text(manifest["MessageOfTheDay"])
         self.wait_for_text("Page 1 of 1")
         self.move(*OUT_OF_THE_WAY)
-        self.wait_for(lambda: all(self.has_thumbnail(tile) for tile in range(len(manifest["Saves"]))),
-                      "every thumbnail")
+        self.wait_for(lambda: self.shows_thumbnails(len(manifest["Saves"])), "every thumbnail")
         self.wait_for(self.still_screen, "the screen to stand still")
-        self.screenshot().save_png(OUTPUT)
+        self.screenshot().save_png(self.output)
 
-    def has_thumbnail(self, tile):
+    def shows_thumbnails(self, count):
         """Until its picture arrives, a tile shows nothing inside the frame of its thumbnail."""
-        x = FIRST_TILE[0] + tile % TILE_COLUMNS * TILE_PITCH[0] + THUMBNAIL_OFFSET[0]
-        y = FIRST_TILE[1] + tile // TILE_COLUMNS * TILE_PITCH[1] + THUMBNAIL_OFFSET[1]
-        return any(colour != BLACK for colour in self.screenshot().area(x, y, *THUMBNAIL_SIZE))
+        screen = self.screenshot()
+        for tile in range(count):
+            x = FIRST_TILE[0] + tile % TILE_COLUMNS * TILE_PITCH[0] + THUMBNAIL_OFFSET[0]
+            y = FIRST_TILE[1] + tile // TILE_COLUMNS * TILE_PITCH[1] + THUMBNAIL_OFFSET[1]
+            if all(colour == BLACK for colour in screen.area(x, y, *THUMBNAIL_SIZE)):
+                return False
+        return True
 
     def still_screen(self):
         """This look agrees with the last one, a frame or more before, so neither caught the game drawing."""
         look = self.screenshot().area(0, 0, *SCREEN_SIZE)
-        last, self.last_look = getattr(self, "last_look", None), look
+        last, self.last_look = self.last_look, look
         return look == last
 
 
 def main():
+    if len(sys.argv) != 2:
+        return f"Usage: {sys.argv[0]} OUTPUT.png"
+    SaveBrowser.output = Path(sys.argv[1]).resolve()
     result = unittest.TestResult()
     SaveBrowser("draw").run(result)
     for _, trace in result.errors + result.failures:
