@@ -77,7 +77,11 @@ std::optional<std::string> HeadlessGame::RunScene(const std::string& path)
         return "cannot copy the file into the scratch directory";
 
     ScriptHost& host = controller->GetScriptHost();
-    if (host.Command("dofile(" + LuaStringLiteral(name) + ")") != CommandInterface::CommandRan)
+    const bool ran = host.Command("dofile(" + LuaStringLiteral(name) + ")") == CommandInterface::CommandRan;
+    // Gone before the first frame, which would run a scene called "autorun.lua" once more.
+    std::error_code ignored;
+    std::filesystem::remove(name, ignored);
+    if (!ran)
         return host.GetLastError();
     return std::nullopt;
 }
