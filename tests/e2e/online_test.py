@@ -209,7 +209,7 @@ class Outage(Online):
 
 class Samples(Game):
     def test_a_new_server_offers_the_samples_and_they_play(self):
-        names = [save["Name"] for save in json.loads(SAMPLES.read_text())["Saves"]]
+        names = [save["Name"] for save in json.loads(SAMPLES.read_text())["Saves"] if save["Published"]]
         self.start_server(empty=False)
         self.start_playing()
         self.click(*OPEN_BUTTON)

@@ -6,6 +6,7 @@ The environment names the game and the server as for the end-to-end scenarios (s
 is the PNG file to write.
 """
 
+import collections
 import json
 import sys
 import unittest
@@ -19,8 +20,9 @@ from harness import SCREEN_SIZE  # noqa: E402
 
 MANIFEST = ROOT / "assets" / "samples" / "samples.json"
 
-# The front page's tiles: five to a row, each with its thumbnail near the top; and where the pointer hovers nothing,
-# between the tag cloud and the first row.
+# The front page: the tag cloud, below it tiles five to a row, each with its thumbnail near the top; and where the
+# pointer hovers nothing, between the two.
+TAG_CLOUD = (0, 58, 629, 60)
 TILE_COLUMNS, FIRST_TILE, TILE_PITCH = 5, (2, 121), (125, 95)
 THUMBNAIL_OFFSET, THUMBNAIL_SIZE = (5, 3), (106, 66)
 OUT_OF_THE_WAY = (314, 119)
@@ -32,13 +34,15 @@ class SaveBrowser(Game):
 
     def draw(self):
         manifest = json.loads(MANIFEST.read_text())
+        shown = [save for save in manifest["Saves"] if save["Published"]]
         self.start_server(empty=False)
         self.start_playing()
         self.click(*OPEN_BUTTON)
         self.wait_for_text(manifest["MessageOfTheDay"])
+        self.wait_for_text(most_used_tag(shown), TAG_CLOUD)
         self.wait_for_text("Page 1 of 1")
         self.move(*OUT_OF_THE_WAY)
-        self.wait_for(lambda: self.shows_thumbnails(len(manifest["Saves"])), "every thumbnail")
+        self.wait_for(lambda: self.shows_thumbnails(len(shown)), "every thumbnail")
         self.wait_for(self.still_screen, "the screen to stand still")
         self.screenshot().save_png(self.output)
 
@@ -57,6 +61,11 @@ class SaveBrowser(Game):
         look = self.screenshot().area(0, 0, *SCREEN_SIZE)
         last, self.last_look = self.last_look, look
         return look == last
+
+
+def most_used_tag(saves):
+    """Which the cloud shows, however many tags there are."""
+    return collections.Counter(tag for save in saves for tag in save["Tags"]).most_common(1)[0][0]
 
 
 def main():
