@@ -2,9 +2,11 @@
 
 #include "client/ApiUrl.h"
 #include "client/Client.h"
+#include "client/Json.h"
 #include "client/Md5.h"
 #include "client/http/Http.h"
 #include "client/requests/RequestBroker.h"
+#include "common/Text.h"
 #include "simulation/save/GameSave.h"
 #include "support/TestServer.h"
 
@@ -16,11 +18,25 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::Optional;
+using testing::SizeIs;
+using testing::UnorderedElementsAreArray;
 
 namespace {
 
+/// Every file under the folder, by path, with its content.
+std::map<std::string, std::string> FolderContent(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path()] = FileText(entry.path());
+    return files;
+}
+
 class StandIn : public testing::Test {
 protected:
+    explicit StandIn(NewFolder newFolder = NewFolder::Empty) : server(newFolder) {}
+
     static Client& client() { return Client::Instance(); }
 
     template <class Result>
@@ -54,6 +70,30 @@ protected:
     TestServer server;
     RequestListener listener;
     int total = 0;
+};
+
+/// On a new data folder with the samples that are built into the server, whose sources are read here to compare.
+class WithSamples : public StandIn {
+protected:
+    WithSamples() : StandIn(NewFolder::WithSamples) {}
+
+    static Json Samples() { return Manifest()["Saves"]; }
+    static Json Manifest() { return Json::parse(FileText(SAMPLES_FOLDER "/samples.json")); }
+    static std::string SaveData(const Json& sample)
+    {
+        return FileText(SAMPLES_FOLDER "/saves/" + JsonText(sample, "Scene") + ".kgs");
+    }
+    static std::vector<std::string> Texts(const Json& array) { return JsonList(array, JsonAsText); }
+
+    /// Uploads the content as the user does through the game; the id of the save, 0 when it is refused.
+    static int UploadData(const User& user, const std::string& name, const std::string& data)
+    {
+        const std::vector<FormPart> form{{"Name", name}, {"Data:save.bin", data}, {"Publish", "Public"}};
+        const std::string reply = HttpSend(MakeMultipartRequest(ApiUrl("/Save.api"), form, CredentialsOf(user))).body;
+        return reply.starts_with("OK ") ? std::stoi(reply.substr(3)) : 0;
+    }
+
+    static HttpResponse Thumbnail(int id) { return HttpGet(ApiUrl(Format("/static/%d_small.qxi", id))); }
 };
 
 class StandInByRoute : public StandIn, public testing::WithParamInterface<bool> {
@@ -280,4 +320,99 @@ TEST_F(StandIn, ServesTheOperatorsFilesAndNothingBesideThem)
     client().AddListener(&recorder);
     server.LogIn("ann");
     EXPECT_EQ(recorder.heard, "Read thishttp://a.invalid/");
+}
+
+TEST_F(StandIn, StartsEmptyWhenAskedAndLeavesAFolderThatHasADatabaseAsItWas)
+{
+    EXPECT_THAT(Names(""), IsEmpty());
+    EXPECT_EQ(client().GetMessageOfTheDay(), "");
+    server.LogIn("ann");
+    server.Stop();
+    const auto before = FolderContent(server.DataPath());
+    ASSERT_THAT(before, SizeIs(1)) << "the database, which holds an account and no save";
+
+    server.Start(NewFolder::WithSamples);
+    EXPECT_THAT(Names(""), IsEmpty());
+    EXPECT_EQ(FolderContent(server.DataPath()), before);
+}
+
+TEST_F(WithSamples, HoldsEverySampleAsItsAuthorWouldHaveUploadedIt)
+{
+    EXPECT_EQ(client().GetMessageOfTheDay(), JsonText(Manifest(), "MessageOfTheDay"));
+    const Json samples = Samples();
+    std::vector<std::string> published;
+    std::map<std::string, int> tagCounts;
+    for (const Json& sample : samples) {
+        if (!JsonBool(sample, "Published"))
+            continue;
+        published.push_back(JsonText(sample, "Name"));
+        for (const std::string& tag : Texts(sample["Tags"]))
+            tagCounts[tag]++;
+    }
+    EXPECT_THAT(Names(""), UnorderedElementsAreArray(published)) << "all on the front page";
+    EXPECT_EQ(total, std::ssize(published));
+    std::map<std::string, int> listedTags;
+    for (const TagCount& entry : client().GetTags(0, 100, "", total))
+        listedTags[entry.tag] = entry.count;
+    EXPECT_EQ(listedTags, tagCounts);
+
+    const User visitor = server.LogIn("visitor");
+    int id = 0, firstDate = 0;
+    for (const Json& sample : samples) {
+        SCOPED_TRACE(JsonText(sample, "Scene"));
+        const SaveInfo save = client().GetSave(++id, 0).value();
+        EXPECT_EQ(std::tuple(save.GetName(), save.GetUserName(), save.GetDescription(), save.GetTags()),
+                  std::tuple(JsonText(sample, "Name"), JsonText(sample, "Author"), JsonText(sample, "Description"),
+                             Texts(sample["Tags"])));
+        EXPECT_EQ(std::tuple(save.GetPublished(), save.GetVotesUp(), save.GetVotesDown(), save.views, save.comments),
+                  std::tuple(JsonBool(sample, "Published"), std::ssize(sample["VotesUp"]),
+                             std::ssize(sample["VotesDown"]), JsonInt(sample, "Views") + 1,
+                             std::ssize(sample["Comments"])));
+        if (id == 1)
+            firstDate = save.date;
+        EXPECT_EQ(save.date, firstDate + id - 1) << "uploaded one after another";
+
+        std::vector<std::pair<std::string, std::string>> comments, newestFirst;
+        const std::vector<SaveComment> listed = Await(client().GetCommentsAsync(id, 0, 100)).value();
+        for (const SaveComment& comment : listed)
+            comments.emplace_back(comment.authorName, comment.comment);
+        for (const Json& comment : sample["Comments"])
+            newestFirst.emplace(newestFirst.begin(), JsonText(comment, "Author"), JsonText(comment, "Text"));
+        EXPECT_EQ(comments, newestFirst);
+
+        const std::string data = SaveData(sample);
+        EXPECT_EQ(AsText(client().GetSaveData(id, 0)), data);
+        EXPECT_NO_THROW(GameSave(ToBytes(data)).Unpack());
+        const HttpResponse thumbnail = Thumbnail(id);
+        EXPECT_EQ(thumbnail.status, 200);
+        const int copy = UploadData(visitor, "Copy of " + JsonText(sample, "Name"), data);
+        ASSERT_NE(copy, 0);
+        EXPECT_EQ(thumbnail.body, Thumbnail(copy).body) << "made as an upload makes it";
+    }
+}
+
+TEST_F(WithSamples, LetsNobodyLogInAsASampleAuthor)
+{
+    for (const Json& sample : Samples())
+        for (const char* password : {"", "secret"})
+            EXPECT_EQ(TryLogIn(JsonText(sample, "Author"), password), "Username or password incorrect");
+}
+
+TEST_F(WithSamples, SeedsOnlyAFolderThatHasNoDatabase)
+{
+    const std::vector<std::string> listed = Names("");
+    server.Stop();
+    const auto seeded = FolderContent(server.DataPath());
+    server.Start(NewFolder::WithSamples);
+    EXPECT_EQ(FolderContent(server.DataPath()), seeded) << "a restart adds nothing";
+
+    // Without its database, as a first start that was cut short leaves it; here with a message of the operator's.
+    server.Stop();
+    std::filesystem::remove(server.DataPath("database.json"));
+    server.PutDataFile("motd.txt", "Ours\n");
+    server.Start(NewFolder::WithSamples);
+    EXPECT_EQ(Names(""), listed);
+    server.RestartClient();
+    ASSERT_TRUE(SettleClient());
+    EXPECT_EQ(client().GetMessageOfTheDay(), "Ours");
 }

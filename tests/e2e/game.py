@@ -68,11 +68,11 @@ class Game(Scenario):
     def preferences(self):
         return json.loads((self.directory / "quorva.pref").read_text())
 
-    def start_server(self):
-        """The game talks to it from its next start."""
+    def start_server(self, empty=True):
+        """The game talks to it from its next start. A server that is not to be empty starts with the samples."""
         self.server_data = self.directory / "server-data"
-        self.server = self.spawn([os.environ["QUORVA_SERVER"], "--port", 0, "--data", self.server_data],
-                                 stdout=subprocess.PIPE, text=True)
+        self.server = self.spawn([os.environ["QUORVA_SERVER"], "--port", 0, "--data", self.server_data,
+                                  *(["--empty"] if empty else [])], stdout=subprocess.PIPE, text=True)
         self.api_host = self.server.stdout.readline().split()[-1]
 
     def start_playing(self):

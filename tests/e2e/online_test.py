@@ -2,6 +2,7 @@
 
 import json
 import unittest
+from pathlib import Path
 
 from game import (BAR_AREA, LIKE_BUTTON, LOGIN_BUTTON, OPEN_BUTTON, PLANK, PROFILE_BUTTON, RELOAD_BUTTON,
                   SAVE_AS_BUTTON, SAVE_BUTTON, SECOND_PLANK, TAGS_BUTTON, WOOD, Game)
@@ -14,6 +15,8 @@ FAVOURITES_BUTTON = (474, 18)
 FIRST_TILE = (2, 29, 123, 92)
 PREVIEW_BUTTONS = (56, 364, 306, 19)
 COMMENT_LIST = (363, 42, 208, 300)
+FIELD_AREA = (0, 0, 612, 384)
+SAMPLES = Path(__file__).resolve().parents[2] / "assets" / "samples" / "samples.json"
 
 
 class Online(Game):
@@ -202,6 +205,21 @@ class Outage(Online):
         self.wait_for_text("Plank", BAR_AREA)
         self.quit()
         self.assertEqual(self.preferences()["User"]["Username"], "ann")
+
+
+class Samples(Game):
+    def test_a_new_server_offers_the_samples_and_they_play(self):
+        names = [save["Name"] for save in json.loads(SAMPLES.read_text())["Saves"] if save["Published"]]
+        self.start_server(empty=False)
+        self.start_playing()
+        self.click(*OPEN_BUTTON)
+        self.look_at("samples", *names)
+
+        self.click_text(names[0])
+        self.click_text("Open", PREVIEW_BUTTONS)
+        self.wait_for_text(names[0], BAR_AREA)
+        field = self.screenshot().area(*FIELD_AREA)
+        self.wait_for(lambda: self.screenshot().area(*FIELD_AREA) != field, "the field to change")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -18,16 +19,21 @@ std::string ReadLine(const Descriptor& input)
 
 } // namespace
 
-ServerProcess::ServerProcess(const std::string& dataPath, int wantedPort)
+ServerProcess::ServerProcess(const std::string& dataPath, int wantedPort, NewFolder newFolder)
 {
     const std::string portText = std::to_string(wantedPort);
+    // Ready before the fork, since the child of a process with threads may not allocate.
+    std::vector<const char*> arguments{QUORVA_SERVER, "--port", portText.c_str(), "--data", dataPath.c_str()};
+    if (newFolder == NewFolder::Empty)
+        arguments.push_back("--empty");
+    arguments.push_back(nullptr);
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0 || (process = fork()) < 0)
         throw std::runtime_error("cannot start a process");
     if (process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(ends[1], STDOUT_FILENO);
-        execl(QUORVA_SERVER, QUORVA_SERVER, "--port", portText.c_str(), "--data", dataPath.c_str(), nullptr);
+        execv(QUORVA_SERVER, const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
     close(ends[1]);

@@ -21,9 +21,9 @@ void Require(RequestStatus status)
 
 } // namespace
 
-TestServer::TestServer()
+TestServer::TestServer(NewFolder newFolder)
 {
-    Start();
+    Start(newFolder);
     FreshClient::SetApiHost(Host());
     client.Restart();
     Require(SettleClient(), "the start-up request never ended");
@@ -65,9 +65,9 @@ void TestServer::Stop()
     Require(process && process->Stop(), "the server did not end well");
 }
 
-void TestServer::Start()
+void TestServer::Start(NewFolder newFolder)
 {
-    port = process.emplace(DataPath(), port).Port();
+    port = process.emplace(DataPath(), port, newFolder).Port();
 }
 
 GameSave SampleSave()

@@ -14,7 +14,7 @@ class GameSave;
 ///     const int id = server.Upload("Volcano");
 class TestServer {
 public:
-    TestServer();
+    explicit TestServer(NewFolder newFolder = NewFolder::Empty);
 
     /// "127.0.0.1:" and the port; also in QUORVA_API_HOST, for programs that a test starts.
     std::string Host() const;
@@ -31,7 +31,7 @@ public:
 
     /// Takes the server down, and brings it back on the same port with the same data.
     void Stop();
-    void Start();
+    void Start(NewFolder newFolder = NewFolder::Empty);
 
     /// Starts the client anew, as a second run of the program would. Its news arrives with the next ticks.
     void RestartClient(const std::string& proxy = "") { client.Restart(proxy); }

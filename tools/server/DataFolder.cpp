@@ -14,6 +14,7 @@ namespace server {
 namespace {
 
 constexpr const char* DatabaseFile = "database.json";
+constexpr const char* MessageOfTheDayFile = "motd.txt";
 constexpr const char* SavesFolder = "saves";
 
 std::string SaveDataName(int saveID, int date)
@@ -53,13 +54,17 @@ DataFolder::DataFolder(std::string folderPath) : path(std::move(folderPath))
         throw std::runtime_error(path + " is in use by another server");
 }
 
+bool DataFolder::HasDatabase() const
+{
+    return std::filesystem::exists(path + "/" + DatabaseFile);
+}
+
 Database DataFolder::ReadDatabase() const
 {
-    const std::string file = path + "/" + DatabaseFile;
     try {
-        return std::filesystem::exists(file) ? ParseDatabase(ReadText(DatabaseFile)) : Database();
+        return HasDatabase() ? ParseDatabase(ReadText(DatabaseFile)) : Database();
     } catch (const std::exception& error) {
-        throw std::runtime_error("cannot read " + file + ": " + error.what());
+        throw std::runtime_error("cannot read " + path + "/" + DatabaseFile + ": " + error.what());
     }
 }
 
@@ -72,6 +77,12 @@ void DataFolder::WriteRevision(int saveID, int date, ByteView data, ByteView thu
 {
     Write(InSavesFolder(SaveDataName(saveID, date)), data);
     Write(InSavesFolder(ThumbnailName(saveID, date)), thumbnail);
+}
+
+void DataFolder::WriteMessageOfTheDayUnlessSet(const std::string& message) const
+{
+    if (!std::filesystem::exists(path + "/" + MessageOfTheDayFile))
+        Write(MessageOfTheDayFile, AsBytes(message + "\n"));
 }
 
 void DataFolder::RemoveRevisions(const Save& save) const
@@ -105,7 +116,7 @@ bool DataFolder::IsBanned(const std::string& userName) const
 
 std::string DataFolder::MessageOfTheDay() const
 {
-    return TrimEnd(ReadText("motd.txt"));
+    return TrimEnd(ReadText(MessageOfTheDayFile));
 }
 
 std::vector<ServerNotification> DataFolder::Notifications() const

@@ -15,12 +15,16 @@ public:
     /// Creates the folder if need be and keeps other servers out of it. Throws when it cannot.
     explicit DataFolder(std::string path);
 
+    bool HasDatabase() const;
+
     /// Empty when there is no file yet. Throws when there is one that cannot be read, rather than start over.
     Database ReadDatabase() const;
 
     // These throw when they cannot write.
     void WriteDatabase(const Database& database) const;
     void WriteRevision(int saveID, int date, ByteView data, ByteView thumbnail) const;
+    /// Leaves the operator's message, when there is one.
+    void WriteMessageOfTheDayUnlessSet(const std::string& message) const;
 
     void RemoveRevisions(const Save& save) const;
     std::optional<Bytes> ReadSaveData(int saveID, int date) const;

@@ -33,7 +33,8 @@ std::string HashPassword(const std::string& password)
 
 bool PasswordMatches(const std::string& hash, const std::string& password)
 {
-    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    // As the sample authors' accounts have.
+    return !hash.empty() && crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
 std::string NewToken()

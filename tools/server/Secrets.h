@@ -9,6 +9,8 @@ void InitialiseSecrets();
 
 /// Salted and deliberately slow.
 std::string HashPassword(const std::string& password);
+
+/// Never for an empty hash, so that an account without one cannot be logged into.
 bool PasswordMatches(const std::string& hash, const std::string& password);
 
 /// 128 random bits in hexadecimal.

@@ -1,6 +1,7 @@
 #include "server/Service.h"
 
 #include "server/Handlers.h"
+#include "server/Samples.h"
 
 #include <regex>
 
@@ -75,7 +76,16 @@ const Route* FindRoute(const Question& question, std::vector<std::string>& pathP
     return nullptr;
 }
 
+Database OpenDatabase(const DataFolder& folder, NewFolder newFolder)
+{
+    return folder.HasDatabase() || newFolder == NewFolder::Empty ? folder.ReadDatabase() : SeedSamples(folder);
+}
+
 } // namespace
+
+Service::Service(const std::string& dataPath, NewFolder newFolder)
+    : folder(dataPath), database(OpenDatabase(folder, newFolder))
+{}
 
 Answer Service::Ask(const Question& question)
 {

@@ -7,12 +7,15 @@
 
 namespace server {
 
+/// What a data folder that has no database yet starts with.
+enum class NewFolder { WithSamples, Empty };
+
 /// Answers questions, one at a time and from any thread. Each either happens whole and is on the disk before it is
 /// answered, or does not happen at all.
 class Service {
 public:
     /// Throws when the folder cannot be used.
-    explicit Service(const std::string& dataPath) : folder(dataPath), database(folder.ReadDatabase()) {}
+    Service(const std::string& dataPath, NewFolder newFolder);
 
     Answer Ask(const Question& question);
 

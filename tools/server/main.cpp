@@ -11,13 +11,15 @@
 
 namespace {
 
-constexpr const char* Usage = "usage: quorva-server [--port PORT] [--data DIRECTORY]\n"
-                              "  --port  on 127.0.0.1; 0 takes any that is free (default: the game's)\n"
-                              "  --data  where accounts and saves are kept (default: server-data)\n";
+constexpr const char* Usage = "usage: quorva-server [--port PORT] [--data DIRECTORY] [--empty]\n"
+                              "  --port   on 127.0.0.1; 0 takes any that is free (default: the game's)\n"
+                              "  --data   where accounts and saves are kept (default: server-data)\n"
+                              "  --empty  a new data directory starts without the sample saves\n";
 
 struct Options {
     std::uint16_t port = 0;
     std::string dataPath = "server-data";
+    server::NewFolder newFolder = server::NewFolder::WithSamples;
 };
 
 bool ParsePort(std::string_view text, std::uint16_t& port)
@@ -32,12 +34,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& argumen
     const std::string_view gameHost = settings::DefaultApiHost;
     ParsePort(gameHost.substr(gameHost.find(':') + 1), options.port);
 
-    if (arguments.size() % 2 != 0)
-        return std::nullopt;
-    for (std::size_t i = 0; i < arguments.size(); i += 2) {
-        if (arguments[i] == "--data" && !arguments[i + 1].empty())
-            options.dataPath = arguments[i + 1];
-        else if (arguments[i] != "--port" || !ParsePort(arguments[i + 1], options.port))
+    for (std::size_t i = 0; i < arguments.size(); i++) {
+        const std::string_view option = arguments[i], value = i + 1 < arguments.size() ? arguments[i + 1] : "";
+        if (option == "--empty")
+            options.newFolder = server::NewFolder::Empty;
+        else if (option == "--data" && !value.empty())
+            options.dataPath = arguments[++i];
+        else if (option == "--port" && ParsePort(value, options.port))
+            i++;
+        else
             return std::nullopt;
     }
     return options;
@@ -75,7 +80,7 @@ int main(int argc, char** argv)
     static std::optional<server::Service> service;
     try {
         server::InitialiseSecrets();
-        ExitOnSignal(service.emplace(options->dataPath));
+        ExitOnSignal(service.emplace(options->dataPath, options->newFolder));
         server::ServeHttp(*service, options->port, [](int port) {
             std::printf("Listening on %s:%d\n", server::LoopbackAddress, port);
             std::fflush(stdout);

@@ -153,6 +153,8 @@ public:
     void OpenLocalSaveWindow(bool inPlace);
     /// 1 for up, -1 for down.
     void Vote(int direction);
+    /// The field as the save windows take it, with the simulation's settings.
+    std::unique_ptr<GameSave> SaveWholeField() const;
 
     // controller/Screens.cpp
 
@@ -205,8 +207,6 @@ private:
     void ReshapePlaceSave(Matrix2D transform, ui::Point offset);
 
     // controller/Saves.cpp
-    /// With the simulation's settings.
-    std::unique_ptr<GameSave> SaveWholeField() const;
     SaveInfo PrepareUpload() const;
     static void ReportUnusableSave(const std::exception& error);
 
