@@ -174,10 +174,13 @@ class CommandLine(Game):
 
 
 class WithoutDisplay(Game):
-    def check_refusal(self, message, **environment):
-        """Unless a video driver is named, the game ends at once, before its first request to the server."""
+    def setUp(self):
+        super().setUp()
         for name in ("DISPLAY", "SDL_VIDEODRIVER"):
             del self.environment[name]
+
+    def check_refusal(self, message, **environment):
+        """Unless a video driver is named, the game ends at once, before its first request to the server."""
         with socket.create_server(("127.0.0.1", 0)) as server:
             server.setblocking(False)
             self.launch(QUORVA_API_HOST=f"127.0.0.1:{server.getsockname()[1]}", **environment)
@@ -191,6 +194,12 @@ class WithoutDisplay(Game):
     def test_a_display_with_no_server(self):
         number = next(n for n in itertools.count(9000) if not Path(f"/tmp/.X11-unix/X{n}").exists())
         self.check_refusal(f"Quorva needs an X display: cannot open :{number}.", DISPLAY=f":{number}")
+
+    def test_a_driver_that_is_named_needs_no_display(self):
+        self.skip_install_prompt()
+        (self.directory / "autorun.lua").write_text('io.write("playing\\n") io.flush()')
+        self.launch(SDL_VIDEODRIVER="dummy", QUORVA_API_HOST="127.0.0.1:1")
+        self.wait_for_line("playing")
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ FAVOURITES_BUTTON = (474, 18)
 FIRST_TILE = (2, 29, 123, 92)
 PREVIEW_BUTTONS = (56, 364, 306, 19)
 COMMENT_LIST = (363, 42, 208, 300)
-FIELD_AREA = (0, 0, 612, 384)
+FIELD_AREA = (0, 32, 612, 352)  # below the status lines, whose frame rate changes by itself
 SAMPLES = Path(__file__).resolve().parents[2] / "assets" / "samples" / "samples.json"
 
 

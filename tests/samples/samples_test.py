@@ -7,6 +7,7 @@ all with scripts/samples.sh.
 Arguments: the program quorva-samples, then the folder of the samples.
 """
 
+import json
 import subprocess
 import sys
 import tempfile
@@ -23,6 +24,9 @@ class Saves(unittest.TestCase):
         committed = SAMPLES / "saves"
         self.assertEqual(sorted(save.stem for save in committed.glob("*.kgs")), [scene.stem for scene in scenes],
                          "each scene has a save of the same name, and each save a scene")
+        listed = json.loads((SAMPLES / "samples.json").read_text())["Saves"]
+        self.assertEqual(sorted(save["Scene"] for save in listed), [scene.stem for scene in scenes],
+                         "the manifest lists each scene once, and no other")
         if not scenes:
             return
         with tempfile.TemporaryDirectory(prefix="quorva-samples-") as scratch:

@@ -30,8 +30,9 @@ constexpr float FramesPerSecond = 60;
 /// quits, which stops the scene.
 constexpr int QuestionsBeforeQuitting = 20;
 
-/// Off the screen, so that nothing is hovered and no brush is drawn at the pointer; the field is sampled at its corner.
-constexpr ui::Point PointerAway{-1, -1};
+/// Where a scene's sky usually is, at the top right of the field, so that no button is hovered and the status line
+/// tells what a player pointing there would read.
+constexpr ui::Point Pointer{540, 60};
 
 /// A Lua string of any bytes, each written as a decimal escape, so that nothing in them can end the string.
 std::string LuaStringLiteral(std::string_view text)
@@ -56,7 +57,7 @@ HeadlessGame::HeadlessGame()
 
     controller = std::make_unique<GameController>(MakeScriptFactory());
     controller->GetView().Show();
-    manager.HandleMouseMove(PointerAway);
+    manager.HandleMouseMove(Pointer);
     controller->GetModel().GetSimulation().rng.Seed(FieldSeed);
 }
 
