@@ -7,10 +7,11 @@
 -- flame and smoke up its tall chimney without end.
 -- Try: rub out a gap in the neon bar, and the far end falls quiet.
 
+local scenery = require("scenery")
+
 math.randomseed(2030) -- the same skyline every time
 
 local W, H = sim.XRES, sim.YRES
-local WALL = 8          -- the plain wall
 local STREET = 320      -- the embankment's top, where the towers stand
 local RIVER = 334       -- the water line
 
@@ -23,31 +24,9 @@ local CLNE = elem.DEFAULT_QX_CLNE
 local FIRE = elem.DEFAULT_QX_FIRE
 local GLAS = elem.DEFAULT_QX_GLAS
 
-local function argb(r, g, b)
-    local function clamp(v) return math.max(0, math.min(255, math.floor(v))) end
-    return 0xFF000000 + clamp(r) * 0x10000 + clamp(g) * 0x100 + clamp(b)
-end
-
-local function vary(r, g, b, spread)
-    local d = math.random(-spread, spread)
-    return argb(r + d, g + d, b + d)
-end
-
-local function put(x, y, type, colour)
-    x, y = math.floor(x), math.floor(y)
-    if x < 4 or x >= W - 4 or y < 4 or y >= H - 4 then return nil end
-    if sim.pmap(x, y) then sim.partKill(x, y) end -- never two in one pixel
-    local i = sim.partCreate(-1, x, y, type)
-    if i >= 0 and colour then sim.partProperty(i, "dcolour", colour) end
-    return i
-end
-
-local function border()
-    sim.createWallBox(0, 0, W - 1, 3, WALL)
-    sim.createWallBox(0, H - 4, W - 1, H - 1, WALL)
-    sim.createWallBox(0, 0, 3, H - 1, WALL)
-    sim.createWallBox(W - 4, 0, W - 1, H - 1, WALL)
-end
+local argb = scenery.argb
+local vary = scenery.vary
+local put = scenery.replace
 
 local function stars(count)
     for _ = 1, count do
@@ -203,7 +182,7 @@ local function river(glints)
     end
 end
 
-border()
+scenery.enclose()
 stars(260)
 moon(520, 62, 26)
 farSkyline()

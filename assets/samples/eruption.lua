@@ -6,6 +6,8 @@
 --
 -- The gas never stops. Cap the crater with diamond, or drop water into it, and see what the fountain does.
 
+local scenery = require("scenery")
+
 math.randomseed(2214)
 
 local E = elem
@@ -26,23 +28,8 @@ local GAS_PRESSURE = 28         -- what the pumps drive the air towards; a pump 
 local GAS_DEPTH = 40            -- below the rim, where the gas comes out
 local PUMP_ON = 10              -- the `life` of a powered element that is switched on
 
--- Puts one particle where there is none, optionally decorated with a colour 0xAARRGGBB.
-local function put(x, y, kind, colour)
-    if x < 4 or x > W - 5 or y < 4 or y > H - 5 or sim.pmap(x, y) then return nil end
-    local i = sim.partCreate(-1, x, y, kind)
-    if i >= 0 and colour then sim.partProperty(i, "dcolour", colour) end
-    return i
-end
-
--- A colour a little lighter or darker than the given one, so that rock looks grainy.
-local function grain(colour, spread)
-    local d = math.random(-spread, spread)
-    local function channel(shift)
-        local c = math.floor(colour / 2 ^ shift) % 256 + d
-        return math.max(0, math.min(255, c))
-    end
-    return 0xFF000000 + channel(16) * 65536 + channel(8) * 256 + channel(0)
-end
+local put = scenery.put
+local grain = scenery.grain
 
 local function slopeHeight(x)
     local d = math.abs(x - PEAK_X)
@@ -207,15 +194,7 @@ local function forest()
     end
 end
 
-local function buildWalls()
-    local wall = 8 -- the plain wall
-    sim.createWallLine(0, 0, W - 1, 0, 0, 0, wall)
-    sim.createWallLine(0, H - 1, W - 1, H - 1, 0, 0, wall)
-    sim.createWallLine(0, 0, 0, H - 1, 0, 0, wall)
-    sim.createWallLine(W - 1, 0, W - 1, H - 1, 0, 0, wall)
-end
-
-buildWalls()
+scenery.enclose()
 buildMountain()
 hollowOut()
 forest()

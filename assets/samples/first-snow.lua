@@ -6,10 +6,11 @@
 -- drifts up into the night. The land is frozen, so the snow stays.
 -- Try: pour salt on the pond, or heat the cabin roof.
 
+local scenery = require("scenery")
+
 math.randomseed(1211) -- the same snowfall every time
 
 local W, H = sim.XRES, sim.YRES
-local WALL = 8          -- the plain wall
 local FROZEN = 263      -- kelvin: the land, trees and cabin are below freezing
 local FLAKE = 258       -- kelvin: a falling flake, colder still
 local HILLS = 300       -- the hills' mean height
@@ -26,15 +27,8 @@ local GLAS = elem.DEFAULT_QX_GLAS
 local CLNE = elem.DEFAULT_QX_CLNE
 local FIRE = elem.DEFAULT_QX_FIRE
 
-local function argb(r, g, b)
-    return 0xFF000000 + r * 0x10000 + g * 0x100 + b
-end
-
-local function vary(r, g, b, spread)
-    local d = math.random(-spread, spread)
-    local function clamp(v) return math.max(0, math.min(255, math.floor(v + d))) end
-    return argb(clamp(r), clamp(g), clamp(b))
-end
+local argb = scenery.argb
+local vary = scenery.vary
 
 -- One particle, replacing what is there, at a given colour and temperature.
 local function put(x, y, type, colour, kelvin)
@@ -46,13 +40,6 @@ local function put(x, y, type, colour, kelvin)
     if colour then sim.partProperty(i, "dcolour", colour) end
     sim.partProperty(i, "temp", kelvin or FROZEN)
     return i
-end
-
-local function border()
-    sim.createWallBox(0, 0, W - 1, 3, WALL)
-    sim.createWallBox(0, H - 4, W - 1, H - 1, WALL)
-    sim.createWallBox(0, 0, 3, H - 1, WALL)
-    sim.createWallBox(W - 4, 0, W - 1, H - 1, WALL)
 end
 
 local function groundTop(x)
@@ -166,7 +153,7 @@ local function snowfall(flakes, chimneyLeft, chimneyRight)
     end
 end
 
-border()
+scenery.enclose()
 hills()
 spruce(40, 120)
 spruce(78, 90)

@@ -5,10 +5,11 @@
 --
 -- Break the glass with a little pressure, or heat the neck until it melts, and the clock runs very differently.
 
+local scenery = require("scenery")
+
 math.randomseed(60)
 
 local E = elem
-local W, H = sim.XRES, sim.YRES
 
 local CX, CY = 306, 194   -- the middle of the neck
 local HALF_HEIGHT = 164   -- from the neck to the top or the bottom of the glass
@@ -17,23 +18,8 @@ local NECK = 2            -- the half-width of the neck, inside the glass
 local GLASS = 3           -- the thickness of the glass
 local STAND = 134         -- from the middle to the posts of the stand
 
--- Puts one particle where there is none, optionally decorated with a colour 0xAARRGGBB.
-local function put(x, y, kind, colour)
-    if x < 4 or x > W - 5 or y < 4 or y > H - 5 or sim.pmap(x, y) then return nil end
-    local i = sim.partCreate(-1, x, y, kind)
-    if i >= 0 and colour then sim.partProperty(i, "dcolour", colour) end
-    return i
-end
-
--- A colour a little lighter or darker than the given one.
-local function grain(colour, spread)
-    local d = math.random(-spread, spread)
-    local function channel(shift)
-        local c = math.floor(colour / 2 ^ shift) % 256 + d
-        return math.max(0, math.min(255, c))
-    end
-    return 0xFF000000 + channel(16) * 65536 + channel(8) * 256 + channel(0)
-end
+local put = scenery.put
+local grain = scenery.grain
 
 -- The inner half-width of the glass at a height: narrow at the neck, swelling into round bulbs, and drawing in again
 -- towards the caps.
@@ -98,15 +84,7 @@ local function fillSand()
     end
 end
 
-local function buildWalls()
-    local wall = 8 -- the plain wall
-    sim.createWallLine(0, 0, W - 1, 0, 0, 0, wall)
-    sim.createWallLine(0, H - 1, W - 1, H - 1, 0, 0, wall)
-    sim.createWallLine(0, 0, 0, H - 1, 0, 0, wall)
-    sim.createWallLine(W - 1, 0, W - 1, H - 1, 0, 0, wall)
-end
-
-buildWalls()
+scenery.enclose()
 buildGlass()
 buildStand()
 fillSand()

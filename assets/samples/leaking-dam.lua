@@ -6,6 +6,8 @@
 --
 -- Help it along: crack the dam with a little pressure, or drop a bomb on it, and watch the reservoir empty.
 
+local scenery = require("scenery")
+
 math.randomseed(1931)
 
 local E = elem
@@ -21,22 +23,8 @@ local RIVER_DEPTH = 14
 local CULVERT = 3                   -- its height, in the right-hand wall
 local CRACK_WIDTH = 3
 
-local function put(x, y, kind, colour)
-    if x < 4 or x > W - 5 or y < 4 or y > H - 5 or sim.pmap(x, y) then return nil end
-    local i = sim.partCreate(-1, x, y, kind)
-    if i >= 0 and colour then sim.partProperty(i, "dcolour", colour) end
-    return i
-end
-
--- A colour a little lighter or darker than the given one.
-local function grain(colour, spread)
-    local d = math.random(-spread, spread)
-    local function channel(shift)
-        local c = math.floor(colour / 2 ^ shift) % 256 + d
-        return math.max(0, math.min(255, c))
-    end
-    return 0xFF000000 + channel(16) * 65536 + channel(8) * 256 + channel(0)
-end
+local put = scenery.put
+local grain = scenery.grain
 
 -- The faces of the dam, as the x of each at a height.
 local function damFaces(y)
@@ -137,15 +125,7 @@ local function buildCulvert()
     end
 end
 
-local function buildWalls()
-    local wall = 8 -- the plain wall
-    sim.createWallLine(0, 0, W - 1, 0, 0, 0, wall)
-    sim.createWallLine(0, H - 1, W - 1, H - 1, 0, 0, wall)
-    sim.createWallLine(0, 0, 0, H - 1, 0, 0, wall)
-    sim.createWallLine(W - 1, 0, W - 1, H - 1, 0, 0, wall)
-end
-
-buildWalls()
+scenery.enclose()
 buildValley()
 buildDam()
 crackDam()

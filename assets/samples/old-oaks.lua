@@ -6,10 +6,11 @@
 -- passes the ivy, fresh green springs up. The ivy climbs the trunks as you watch.
 -- Try: set a crown alight, or pour water over the ivy.
 
+local scenery = require("scenery")
+
 math.randomseed(1872) -- the same meadow every time
 
 local W, H = sim.XRES, sim.YRES
-local WALL = 8          -- the plain wall
 local GROUND = 322      -- the meadow's mean height
 local POND_LEFT, POND_RIGHT = 250, 372
 local POND_DEPTH = 26
@@ -19,37 +20,14 @@ local PLNT = elem.DEFAULT_QX_PLNT
 local BRCK = elem.DEFAULT_QX_BRCK
 local WATR = elem.DEFAULT_QX_WATR
 
-local function argb(r, g, b)
-    return 0xFF000000 + r * 0x10000 + g * 0x100 + b
-end
-
--- A colour near (r, g, b), so that bark, soil and leaves are not flat.
-local function vary(r, g, b, spread)
-    local d = math.random(-spread, spread)
-    local function clamp(v) return math.max(0, math.min(255, math.floor(v + d))) end
-    return argb(clamp(r), clamp(g), clamp(b))
-end
-
-local function put(x, y, type, colour)
-    x, y = math.floor(x), math.floor(y)
-    if x < 4 or x >= W - 4 or y < 4 or y >= H - 4 then return nil end
-    if sim.pmap(x, y) then sim.partKill(x, y) end -- never two in one pixel
-    local i = sim.partCreate(-1, x, y, type)
-    if i >= 0 and colour then sim.partProperty(i, "dcolour", colour) end
-    return i
-end
+local argb = scenery.argb
+local vary = scenery.vary
+local put = scenery.replace
 
 -- True for an empty pixel well inside the walls.
 local function vacant(x, y)
     x, y = math.floor(x), math.floor(y)
     return x >= 4 and x < W - 4 and y >= 4 and y < H - 4 and sim.pmap(x, y) == nil
-end
-
-local function border()
-    sim.createWallBox(0, 0, W - 1, 3, WALL)
-    sim.createWallBox(0, H - 4, W - 1, H - 1, WALL)
-    sim.createWallBox(0, 0, 3, H - 1, WALL)
-    sim.createWallBox(W - 4, 0, W - 1, H - 1, WALL)
 end
 
 -- The height of the meadow at x: two slow swells, and a hollow for the pond.
@@ -175,7 +153,7 @@ local function shower(drops)
     end
 end
 
-border()
+scenery.enclose()
 meadow()
 oak(120, 110, 62)
 oak(470, 120, 66)

@@ -6,10 +6,11 @@
 -- rains into the sea from the cloud at the left.
 -- Try: make a storm with the air tool, or drop a stone on the deck.
 
+local scenery = require("scenery")
+
 math.randomseed(1805) -- the same sea every time
 
 local W, H = sim.XRES, sim.YRES
-local WALL = 8          -- the plain wall
 local SEA = 262         -- the calm water line
 local SWELL = 30        -- how high the swell stands above it at the left wall
 local CHOP = 5          -- the height of the small waves
@@ -23,31 +24,9 @@ local BRCK = elem.DEFAULT_QX_BRCK
 local METL = elem.DEFAULT_QX_METL
 local BTRY = elem.DEFAULT_QX_BTRY
 
-local function argb(r, g, b)
-    local function clamp(v) return math.max(0, math.min(255, math.floor(v))) end
-    return 0xFF000000 + clamp(r) * 0x10000 + clamp(g) * 0x100 + clamp(b)
-end
-
-local function vary(r, g, b, spread)
-    local d = math.random(-spread, spread)
-    return argb(r + d, g + d, b + d)
-end
-
-local function put(x, y, type, colour)
-    x, y = math.floor(x), math.floor(y)
-    if x < 4 or x >= W - 4 or y < 4 or y >= H - 4 then return nil end
-    if sim.pmap(x, y) then sim.partKill(x, y) end -- never two in one pixel
-    local i = sim.partCreate(-1, x, y, type)
-    if i >= 0 and colour then sim.partProperty(i, "dcolour", colour) end
-    return i
-end
-
-local function border()
-    sim.createWallBox(0, 0, W - 1, 3, WALL)
-    sim.createWallBox(0, H - 4, W - 1, H - 1, WALL)
-    sim.createWallBox(0, 0, 3, H - 1, WALL)
-    sim.createWallBox(W - 4, 0, W - 1, H - 1, WALL)
-end
+local argb = scenery.argb
+local vary = scenery.vary
+local put = scenery.replace
 
 -- The setting sun, half sunk: warm at the rim, pale in the middle.
 local function sun(cx, cy, r)
@@ -182,7 +161,7 @@ local function lighthouse(x)
     end
 end
 
-border()
+scenery.enclose()
 sun(470, 200, 56)
 cloud(120, 70, 170, true)
 cloud(420, 50, 120, false)

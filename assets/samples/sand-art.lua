@@ -5,10 +5,11 @@
 -- narrow neck, and the streams pile into peaks that add new layers to the picture.
 -- Try: tilt a heap with the air tool, or pour your own colour into a funnel.
 
+local scenery = require("scenery")
+
 math.randomseed(2718) -- the same grain every time
 
 local W, H = sim.XRES, sim.YRES
-local WALL = 8                 -- the plain wall
 local LEFT, RIGHT = 30, W - 31 -- the frame's inner sides
 local FRAME_TOP = 112          -- where the frame's sides begin
 local FLOOR = H - 5            -- the last row of sand
@@ -41,13 +42,6 @@ local funnels = {
     { 412, { 0xF4EBD8, 0xD95B8A, 0x1F3F8F } },
     { 522, { 0x1F3F8F, 0xF08A24, 0x2B8C8C } },
 }
-
-local function border()
-    sim.createWallBox(0, 0, W - 1, 3, WALL)
-    sim.createWallBox(0, H - 4, W - 1, H - 1, WALL)
-    sim.createWallBox(0, 0, 3, H - 1, WALL)
-    sim.createWallBox(W - 4, 0, W - 1, H - 1, WALL)
-end
 
 -- A grain of sand in a colour, a touch lighter or darker than its neighbours.
 local function grain(x, y, rgb)
@@ -109,7 +103,7 @@ local function funnel(x, bands)
     end
 end
 
-border()
+scenery.enclose()
 frame()
 layeredSand()
 for _, f in ipairs(funnels) do

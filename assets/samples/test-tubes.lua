@@ -7,6 +7,8 @@
 --
 -- Swap the tubes' contents, or move the burner under another tube, and see what changes.
 
+local scenery = require("scenery")
+
 math.randomseed(7)
 
 local E = elem
@@ -20,12 +22,7 @@ local RACK_Y = 100                    -- the bar that holds the tubes
 local BENCH = 338                     -- the top of the bench
 local TUBES = { 66, 162, 258, 354, 450, 546 }
 
-local function put(x, y, kind, colour)
-    if x < 4 or x > W - 5 or y < 4 or y > H - 5 or sim.pmap(x, y) then return nil end
-    local i = sim.partCreate(-1, x, y, kind)
-    if i >= 0 and colour then sim.partProperty(i, "dcolour", colour) end
-    return i
-end
+local put = scenery.put
 
 -- Whether a pixel lies inside a tube centred at cx: a straight bore with a round bottom.
 local function inside(cx, x, y)
@@ -140,15 +137,7 @@ local function buildRack()
     end
 end
 
-local function buildWalls()
-    local wall = 8 -- the plain wall
-    sim.createWallLine(0, 0, W - 1, 0, 0, 0, wall)
-    sim.createWallLine(0, H - 1, W - 1, H - 1, 0, 0, wall)
-    sim.createWallLine(0, 0, 0, H - 1, 0, 0, wall)
-    sim.createWallLine(W - 1, 0, W - 1, H - 1, 0, 0, wall)
-end
-
-buildWalls()
+scenery.enclose()
 for _, cx in ipairs(TUBES) do buildTube(cx) end
 buildRack()
 local experiments = { layered, crystals, salting, dissolving, glowing, growing }

@@ -8,6 +8,8 @@
 --
 -- The vent never runs dry. Pour water on the flow, or cut a new notch in the rim, and see where it goes.
 
+local scenery = require("scenery")
+
 math.randomseed(1707)
 
 local E = elem
@@ -26,23 +28,8 @@ local LAKE_LEFT = 372     -- where the shore starts to fall away
 local LAKE_RIGHT = 604
 local LAKE_BOTTOM = 366
 
--- Puts one particle where there is none, optionally decorated with a colour 0xAARRGGBB.
-local function put(x, y, kind, colour)
-    if x < 4 or x > W - 5 or y < 4 or y > H - 5 or sim.pmap(x, y) then return nil end
-    local i = sim.partCreate(-1, x, y, kind)
-    if i >= 0 and colour then sim.partProperty(i, "dcolour", colour) end
-    return i
-end
-
--- A colour a little lighter or darker than the given one, so that rock and earth look grainy.
-local function grain(colour, spread)
-    local d = math.random(-spread, spread)
-    local function channel(shift)
-        local c = math.floor(colour / 2 ^ shift) % 256 + d
-        return math.max(0, math.min(255, c))
-    end
-    return 0xFF000000 + channel(16) * 65536 + channel(8) * 256 + channel(0)
-end
+local put = scenery.put
+local grain = scenery.grain
 
 -- Bands of the volcano's rock, from the crater down: ash, basalt, baked red earth, basalt, brown earth.
 local BANDS = { 0xFF3A3532, 0xFF55504C, 0xFF8A4B2E, 0xFF4A4541, 0xFF7A5A3A }
@@ -256,15 +243,7 @@ local function buildTrees()
     end
 end
 
-local function buildWalls()
-    local wall = 8 -- the plain wall
-    sim.createWallLine(0, 0, W - 1, 0, 0, 0, wall)
-    sim.createWallLine(0, H - 1, W - 1, H - 1, 0, 0, wall)
-    sim.createWallLine(0, 0, 0, H - 1, 0, 0, wall)
-    sim.createWallLine(W - 1, 0, W - 1, H - 1, 0, 0, wall)
-end
-
-buildWalls()
+scenery.enclose()
 buildGround()
 buildVolcano()
 fillLake()

@@ -34,6 +34,9 @@ constexpr int QuestionsBeforeQuitting = 20;
 /// tells what a player pointing there would read.
 constexpr ui::Point Pointer{540, 60};
 
+/// The folder beside the scenes that holds the modules they share.
+constexpr const char* SharedModules = "kit";
+
 /// A Lua string of any bytes, each written as a decimal escape, so that nothing in them can end the string.
 std::string LuaStringLiteral(std::string_view text)
 {
@@ -77,8 +80,11 @@ std::optional<std::string> HeadlessGame::RunScene(const std::string& path)
     if (!WriteWholeFile(name, *source))
         return "cannot copy the file into the scratch directory";
 
+    // The modules that the scenes share lie beside them, and require() finds them there.
+    const std::string modules = (std::filesystem::path(path).parent_path() / SharedModules / "?.lua").string();
     ScriptHost& host = controller->GetScriptHost();
-    const bool ran = host.Command("dofile(" + LuaStringLiteral(name) + ")") == CommandInterface::CommandRan;
+    const bool ran = host.Command("package.path = " + LuaStringLiteral(modules) + " .. ';' .. package.path dofile(" +
+                                  LuaStringLiteral(name) + ")") == CommandInterface::CommandRan;
     // Gone before the first frame, which would run a scene called "autorun.lua" once more.
     std::error_code ignored;
     std::filesystem::remove(name, ignored);
